@@ -1,14 +1,15 @@
 // The desktop program started as a user starts it, writing what a dealer writes for each sketch file named:
 // opened with "Открыть", saved with "Сохранить" as "Эскиз NAME.dlx" and exported with "Сохранить в xml" as
-// "Заказ NAME.xml" and "Заказ NAME.csv", the file dialogs answered with those names. scripts/same_bytes.sh
-// compares what the Windows and the Linux program write.
-//   desktop_writer OUTPUT_FOLDER FILE.dlx...
+// "Заказ NAME.xml" and "Заказ NAME.csv", the file dialogs answered with those names, each save recorded in the
+// order journal. scripts/same_bytes.sh compares what the Windows and the Linux program write.
+//   desktop_writer [--journal FILE] OUTPUT_FOLDER FILE.dlx...
 #include "dalvex_app.h"
 #include "dlg_print.h"
 #include "main_window.h"
 #include "prompts.h"
 #include "top_panel_dlg.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -20,16 +21,20 @@ using namespace dalvex::ui;
 
 int main(int argc, char** argv) {
     CDalvexApp app(argc, argv);
-    // Qt's own list: on Windows it holds the names as typed, Cyrillic included.
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: desktop_writer OUTPUT_FOLDER FILE.dlx...\n");
+    // Qt's parser of Qt's own list: on Windows it holds the names as typed, Cyrillic included.
+    QCommandLineParser parser;
+    // --journal is read by the application object; named here for the parser to let it pass.
+    parser.addOption(QCommandLineOption(QStringLiteral("journal"), QString(), QStringLiteral("FILE")));
+    parser.process(app);
+    const QStringList args = parser.positionalArguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: desktop_writer [--journal FILE] OUTPUT_FOLDER FILE.dlx...\n");
         return 2;
     }
-    const QDir out(args[1]);
+    const QDir out(args[0]);
     // A recovery folder of its own: an order left by another run must not be offered.
     QTemporaryDir recovery;
-    CDalvexDlg window(app.project(), app.artwork(), recovery.path());
+    CDalvexDlg window(app.project(), app.artwork(), recovery.path(), &app.journal());
     window.show();
 
     QString answer;
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
         ++failures;
     };
     TopPanelDlg* top = window.topPanel();
-    for (qsizetype i = 2; i < args.size(); ++i) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
         const QString name = QFileInfo(args[i]).completeBaseName();
         answer = args[i];
         top->openSketch();
