@@ -133,6 +133,23 @@ TEST(JournalQueue, OnlyWhatNamesAServerIsOne) {
         EXPECT_EQ(namesServer(n.text), n.server) << n.text;
 }
 
+// A connection string in a message or a queue: its password left out, the rest as it was.
+TEST(JournalQueue, APasswordIsNeverNamed) {
+    const struct {
+        const char* given;
+        const char* named;
+    } cases[] = {
+        {"host=db.shop password=tajna dbname=dalvex", "host=db.shop  dbname=dalvex"},
+        {"host=db.shop password = 'ta jna\\' x' dbname=dalvex", "host=db.shop  dbname=dalvex"},
+        {"postgresql://desk:tajna@db.shop/dalvex", "postgresql://desk@db.shop/dalvex"},
+        {"postgres://db.shop/dalvex?user=desk&password=tajna&sslmode=require",
+         "postgres://db.shop/dalvex?user=desk&&sslmode=require"},
+        {"host=db.shop user=password_keeper", "host=db.shop user=password_keeper"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutPassword(c.given), c.named) << c.given;
+}
+
 } // namespace
 } // namespace dalvex::journal
 
