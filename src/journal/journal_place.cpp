@@ -69,11 +69,71 @@ fs::path journalFile(const fs::path& chosen, const fs::path& dataFolder, bool po
     return user.empty() ? config / kJournalFileName : user / kJournalFileName;
 }
 
+std::string withoutPassword(const std::string& conninfo) {
+    std::string s = conninfo;
+    const auto dropParameter = [&](std::size_t from, char end) {
+        // "password=..." up to `end` (or a blank, for key = value pairs), with one separator next to it.
+        for (std::size_t at = s.find("password", from); at != std::string::npos; at = s.find("password", at + 1)) {
+            std::size_t i = at + 8;
+            while (i < s.size() && s[i] == ' ') ++i;
+            if (i >= s.size() || s[i] != '=') continue;
+            if (at > 0 && s[at - 1] != ' ' && s[at - 1] != '?' && s[at - 1] != '&' && s[at - 1] != '\t') continue;
+            ++i;
+            while (i < s.size() && s[i] == ' ') ++i;
+            if (i < s.size() && s[i] == '\'') {
+                for (++i; i < s.size() && s[i] != '\''; ++i)
+                    if (s[i] == '\\') ++i;
+                ++i;
+            } else {
+                while (i < s.size() && s[i] != end && s[i] != ' ' && s[i] != '\t') ++i;
+            }
+            s.erase(at, std::min(i, s.size()) - at);
+        }
+    };
+    if (s.rfind("postgresql://", 0) == 0 || s.rfind("postgres://", 0) == 0) {
+        // postgresql://user:secret@host/...: the secret goes, the user stays.
+        const std::size_t authority = s.find("//") + 2;
+        const std::size_t end = s.find_first_of("/?", authority);
+        const std::size_t at = s.rfind('@', end == std::string::npos ? s.size() : end);
+        if (at != std::string::npos && at >= authority) {
+            const std::size_t colon = s.find(':', authority);
+            if (colon != std::string::npos && colon < at) s.erase(colon, at - colon);
+        }
+        if (const std::size_t query = s.find('?'); query != std::string::npos) dropParameter(query, '&');
+    } else {
+        dropParameter(0, ' ');
+    }
+    return s;
+}
+
 bool namesServer(const std::string& text) {
     if (text.rfind("postgresql://", 0) == 0 || text.rfind("postgres://", 0) == 0) return true;
-    // "host=db.shop dbname=dalvex": a key = value pair and no folder separator before it.
-    const std::size_t equals = text.find('=');
-    return equals != std::string::npos && text.find_first_of("/\\") > equals;
+    // libpq's "host=db.shop dbname=dalvex": key = value pairs (a value may be 'quoted'), one of whose keys
+    // names where the server is. Anything else, "orders=2024.sqlite" too, is a file.
+    bool where = false;
+    std::size_t i = 0;
+    const auto space = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    };
+    for (space(); i < text.size(); space()) {
+        const std::size_t start = i;
+        while (i < text.size() && ((text[i] >= 'a' && text[i] <= 'z') || text[i] == '_')) ++i;
+        const std::string key = text.substr(start, i - start);
+        space();
+        if (key.empty() || i >= text.size() || text[i] != '=') return false;
+        ++i;
+        space();
+        if (i < text.size() && text[i] == '\'') {
+            for (++i; i < text.size() && text[i] != '\''; ++i)
+                if (text[i] == '\\') ++i;
+            if (i >= text.size()) return false;
+            ++i;
+        } else {
+            while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\n' && text[i] != '\r') ++i;
+        }
+        where = where || key == "host" || key == "hostaddr" || key == "dbname" || key == "service";
+    }
+    return where;
 }
 
 std::string serverFromConfig(const fs::path& configFolder) {
