@@ -135,7 +135,7 @@ private slots:
     void hoverOverFrameSidesAndJoints();
     void hoverOverDividers();
     void singleDoorOrOneDoorShownHasNoJoint();
-    void staleLayoutFindsNothing();
+    void aChangeIsLaidOutBeforeTheNextPaint();
     void gesturesEditAsTheOperationsInModelUnits();
     void dividerModeClickSplitsAndAsksForTheSize();
     void clicksSelectAndDeselect();
@@ -393,19 +393,15 @@ void SketchEditingTest::singleDoorOrOneDoorShownHasNoJoint() {
     QTest::mouseRelease(&b.view, Qt::LeftButton);
 }
 
-void SketchEditingTest::staleLayoutFindsNothing() {
+void SketchEditingTest::aChangeIsLaidOutBeforeTheNextPaint() {
     Bench b;
+    // A wider first door: the view's rectangles follow at once, before anything is painted.
+    QVERIFY(b.fx.editor.apply(edit::MoveJoint{0, 1000}));
     const PixelRect r = b.firstInsertRect(0);
-    // A recalculation leaves the view's rectangles from an older layout until the next paint.
-    emit b.fx.document.recalculated();
-    b.hoverAt(centre(r));
-    QVERIFY(b.view.hoverRect().isEmpty());
-    QCOMPARE(b.view.hoverDoor(), -1);
-    QCOMPARE(b.cursorKind(), 0);
-    QCOMPARE(b.hit().kind, static_cast<int>(kHitNothing));
-    b.lay();
-    b.hoverAt(centre(r));
+    b.hoverAt(PixelPoint{r.right - 3, r.top + r.height() / 2});
     QCOMPARE(b.view.hoverRect(), r);
+    QCOMPARE(b.view.hoverDoor(), 0);
+    QCOMPARE(b.hit().kind, static_cast<int>(kHitInsert));
 }
 
 // A click in divider mode, a drag and the menu's deletion at pixels of the view change the order exactly as
@@ -507,11 +503,12 @@ void SketchEditingTest::dividerModeClickSplitsAndAsksForTheSize() {
     QCOMPARE(dlg.sizeEdit()->text(), ui::millimetresText(before));
 
     // While the dialog is up the view takes no clicks and no hover.
+    const int hovers = b.hovers.count();
     b.click(centre(b.firstInsertRect(1)));
     b.hoverAt(centre(b.firstInsertRect(1)));
     QCOMPARE(b.clicks.count(), 1);
     QCOMPARE(b.door(1).dividers.size(), size_t{0});
-    QCOMPARE(b.hovers.count(), 0);
+    QCOMPARE(b.hovers.count(), hovers);
 
     dlg.reject();
     QVERIFY(!dlg.isVisible());
@@ -721,7 +718,8 @@ void SketchEditingTest::deleteRemovesADividerOrAMaterial() {
     b.view.runMenuCommand(kMenuDelete, at);
     QCOMPARE(b.door(0).dividers.size(), size_t{0});
     QCOMPARE(b.door(0).inserts.size(), size_t{1});
-    QVERIFY(b.view.hoverRect().isEmpty());
+    // The frame and the info line move at once to what is under the mouse now: the insert left in its place.
+    QCOMPARE(b.view.hoverRect(), b.firstInsertRect(0));
     QCOMPARE(b.hovers.count(), hovers + 1);
     QCOMPARE(b.recalculations(), 1);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The sketch view: draws the doors of the Project to scale and edits them with the mouse. The view keeps its
-// own layout (every pixel rectangle, the scale, the hits); it lays the sketch out and renders it off screen
-// only when the document says that the order changed, when resized or when a render is forced; a paint just
-// copies the picture and draws the hover frame, the selection mark or the outline being dragged over it.
+// own layout (every pixel rectangle, the scale, the hits), made again at once when the order, the view
+// settings or the size change; the next paint renders it off screen, and a paint with nothing new just copies
+// the picture and draws the hover frame, the selection mark or the outline being dragged over it.
 // Gestures become the editor's operations in model units; the panels hear of them from the document.
 #include "panels/panel.h"
 #include "sketch_view/picture_cache.h"
@@ -20,6 +20,7 @@ class QMenu;
 
 namespace dalvex::ui {
 
+// DraftDlg: the sketch view. Its mouse gestures live in draft_drag.cpp, its context menu in draft_menu.cpp.
 class DraftDlg : public Panel {
     Q_OBJECT
 public:
@@ -66,9 +67,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void orderChanged();
+    void layOut();
     void render();
     bool inputBlocked() const;
     void hover(PixelPoint p);
@@ -82,6 +85,7 @@ private:
     PictureCache pictures_;
     view::SketchLayout layout_;
     QImage picture_;
+    QSize laidOutSize_;
     bool forceRender_ = false;
     int renders_ = 0;
 
@@ -94,9 +98,6 @@ private:
     PixelRect limits_, dragRect_;
     bool menuOpen_ = false;
     PixelPoint menuPoint_;
-    bool rehoverPending_ = false;
-    // A recalculation moved the items: the hover test is run again once the new layout is rendered.
-    bool hoverStale_ = false;
     PixelPoint mousePoint_; // where the mouse last moved in the view
     bool mouseInside_ = false;
 };

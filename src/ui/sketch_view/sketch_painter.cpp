@@ -1,5 +1,7 @@
 #include "sketch_view/sketch_painter.h"
 
+#include "sketch_view/pixel_geometry.h"
+
 #include "art/artwork.h"
 #include "sketch_view/picture_cache.h"
 #include "widgets/qt_text.h"
@@ -19,10 +21,6 @@ const QColor kInk(100, 100, 100);
 const QColor kMissingPicture(255, 60, 60);
 const QColor kRow0Circle(250, 240, 230);
 const QColor kRow1Circle(230, 240, 250);
-
-QRect toQRect(const PixelRect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
-}
 
 // `pixels` as on the screen, scaled to the resolution the texts are sized for.
 QFont arialBold(int pixels, int textDpi) {
