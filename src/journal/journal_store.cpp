@@ -239,20 +239,20 @@ Outcome<std::string> JournalStore::versionBytes(int64_t number, int64_t versionI
     return rows->text(0, 0);
 }
 
-Outcome<int64_t> JournalStore::statusFor(int64_t number, int64_t seenRowVersion) {
+Outcome<JournalStore::HeldOrder> JournalStore::holdOrder(int64_t number, int64_t seenRowVersion) {
     const Outcome<DbRows> held = make(JournalChange::HoldOrder, DbParams().add(number));
     if (!held) return held.status();
     if (held->count() == 0) return notFound(number);
     if (seenRowVersion != 0 && held->integer(0, 1) != seenRowVersion) return changedElsewhere();
-    return held->integer(0, 2);
+    return HeldOrder{held->integer(0, 2), held->integer(0, 3)};
 }
 
 JournalStatus JournalStore::setStatus(int64_t number, OrderStatus status, int64_t at, int64_t seenRowVersion) {
     WriteTransaction t(*db_);
     if (!t.begun()) return t.begun();
-    const Outcome<int64_t> current = statusFor(number, seenRowVersion);
-    if (!current) return current.status();
-    if (*current == static_cast<int>(status)) return {};
+    const Outcome<HeldOrder> held = holdOrder(number, seenRowVersion);
+    if (!held) return held.status();
+    if (held->status == static_cast<int>(status)) return {};
     if (Outcome<DbRows> c = make(JournalChange::SetStatus,
                                  DbParams().add(number).add(static_cast<int64_t>(status)).add(at));
         !c)
@@ -265,11 +265,10 @@ JournalStatus JournalStore::addPayment(int64_t number, const Payment& payment, i
         return journalError(JournalErrc::Refused, "платёж должен быть больше нуля и не больше 99 999 999,99 руб.");
     WriteTransaction t(*db_);
     if (!t.begun()) return t.begun();
-    if (const Outcome<int64_t> current = statusFor(number, seenRowVersion); !current) return current.status();
+    const Outcome<HeldOrder> held = holdOrder(number, seenRowVersion);
+    if (!held) return held.status();
     // The paid sum stays a number every back end and the window can hold, however many payments come.
-    const Outcome<DbRows> paid = db_->query("SELECT paid FROM orders WHERE number = $1", DbParams().add(number));
-    if (!paid) return paid.status();
-    if (paid->count() == 0 || paid->integer(0, 0) > kLargestPaidSum - payment.amount)
+    if (held->paid > kLargestPaidSum - payment.amount)
         return journalError(JournalErrc::Refused, "сумма оплат заказа стала бы слишком большой");
     if (Outcome<DbRows> i = make(JournalChange::AddPayment,
                                  DbParams().add(number).add(payment.amount).add(payment.paidOn).text(payment.note));

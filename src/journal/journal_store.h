@@ -47,9 +47,13 @@ public:
 private:
     // One save, inside the caller's transaction: the version's id.
     Outcome<int64_t> recordOne(const OrderRecord& record);
-    // The order's status inside the caller's transaction, its row held: NotFound without the order, Stale
-    // when its row moved past `seenRowVersion`.
-    Outcome<int64_t> statusFor(int64_t number, int64_t seenRowVersion);
+    // The order's status and paid sum inside the caller's transaction, its row held: NotFound without the
+    // order, Stale when its row moved past `seenRowVersion`.
+    struct HeldOrder {
+        int64_t status = 0;
+        int64_t paid = 0;
+    };
+    Outcome<HeldOrder> holdOrder(int64_t number, int64_t seenRowVersion);
     // The counter raised to `next` unless it is there already.
     JournalStatus raiseCounter(int64_t next);
     // One of the journal's changes, inside the caller's transaction.

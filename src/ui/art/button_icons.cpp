@@ -1,5 +1,6 @@
 #include "art/button_icons.h"
 
+#include "art/panel_colours.h"
 #include "calc/gerlit_rails.h"
 
 #include <QLinearGradient>
@@ -11,34 +12,42 @@
 namespace dalvex::ui {
 namespace {
 
-const QColor kGrey(76, 76, 76);
-const QColor kRed(250, 41, 41);
+// A transparent picture being drawn, antialiased; `done` ends the drawing and hands the picture over.
+struct Canvas {
+    QPixmap picture;
+    QPainter p;
+    explicit Canvas(QSize size) : picture(size) {
+        picture.fill(Qt::transparent);
+        p.begin(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+    }
+    QPixmap done() {
+        p.end();
+        return picture;
+    }
+};
 
 } // namespace
 
 // The orientation of new dividers: a door with a horizontal or a vertical bar; red while hovered.
 QPixmap orientationPicture(bool vertical, bool hover) {
-    QPixmap pm(44, 56);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(hover ? kRed : kGrey, 2));
+    Canvas canvas(QSize(44, 56));
+    QPainter& p = canvas.p;
+    p.setPen(QPen(hover ? kHoverRed : kPanelInk, 2));
     p.drawRect(QRectF(4, 3, 36, 50));
-    p.setPen(QPen(hover ? kRed : QColor(120, 120, 120), 5));
+    p.setPen(QPen(hover ? kHoverRed : QColor(120, 120, 120), 5));
     if (vertical)
         p.drawLine(QPointF(22, 6), QPointF(22, 50));
     else
         p.drawLine(QPointF(7, 28), QPointF(37, 28));
-    return pm;
+    return canvas.done();
 }
 
 // The drawing mode: a pencil, crossed out while new dividers are not being drawn.
 QPixmap drawModePicture(bool on, bool hover) {
-    QPixmap pm(44, 56);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = hover ? kRed : kGrey;
+    Canvas canvas(QSize(44, 56));
+    QPainter& p = canvas.p;
+    const QColor c = hover ? kHoverRed : kPanelInk;
     p.setPen(QPen(c, 2));
     p.setBrush(on ? QColor(250, 220, 120) : Qt::white);
     const QPointF pencil[] = {{10, 44}, {30, 12}, {36, 16}, {16, 48}, {8, 50}};
@@ -47,16 +56,14 @@ QPixmap drawModePicture(bool on, bool hover) {
         p.setPen(QPen(c, 3));
         p.drawLine(QPointF(6, 6), QPointF(38, 50));
     }
-    return pm;
+    return canvas.done();
 }
 
 // The door parameters: two doors side by side with the arrow of their widths; red while hovered.
 QPixmap doorParametersPicture(bool hover) {
-    QPixmap pm(40, 40);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = hover ? kRed : kGrey;
+    Canvas canvas(QSize(40, 40));
+    QPainter& p = canvas.p;
+    const QColor c = hover ? kHoverRed : kPanelInk;
     p.setPen(QPen(c, 2));
     p.setBrush(QColor(235, 228, 215));
     p.drawRect(QRectF(4, 4, 15, 26));
@@ -67,16 +74,14 @@ QPixmap doorParametersPicture(bool hover) {
     p.setBrush(c);
     p.drawPolygon(left, 3);
     p.drawPolygon(right, 3);
-    return pm;
+    return canvas.done();
 }
 
 // The cross-section of a Gerlit rail, 58 x 58: the running profile with its runner channels above the door,
 // the guide profile laid on or let in below it.
 QPixmap railPicture(const std::string& code) {
-    QPixmap pm(58, 58);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(QSize(58, 58));
+    QPainter& p = canvas.p;
     QLinearGradient metal(0, 0, 0, 58);
     metal.setColorAt(0, QColor(236, 238, 240));
     metal.setColorAt(1, QColor(160, 165, 170));
@@ -99,16 +104,14 @@ QPixmap railPicture(const std::string& code) {
         for (double x : letIn ? std::vector<double>{14, 40} : std::vector<double>{10, 26, 44})
             p.drawRect(QRectF(x - 2, letIn ? 18 : 24, 4, letIn ? 20 : 14));
     }
-    return pm;
+    return canvas.done();
 }
 
 // Clearing the sketch: a door whose dividers are swept away by an eraser; red while hovered.
 QPixmap clearPicture(bool hover) {
-    QPixmap pm(44, 56);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = hover ? kRed : kGrey;
+    Canvas canvas(QSize(44, 56));
+    QPainter& p = canvas.p;
+    const QColor c = hover ? kHoverRed : kPanelInk;
     p.setPen(QPen(c, 2));
     p.drawRect(QRectF(4, 3, 30, 50));
     p.setPen(QPen(QColor(170, 170, 170), 2, Qt::DashLine));
@@ -121,19 +124,17 @@ QPixmap clearPicture(bool hover) {
     p.drawRoundedRect(QRectF(-6, -12, 12, 22), 2, 2);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(-6, 4, 12, 6));
-    return pm;
+    return canvas.done();
 }
 
 // The two button pictures: a tick and a cross on a transparent ground, brighter under the pointer.
 QPixmap tickCrossPicture(bool tick, bool lit, QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(size);
+    QPainter& p = canvas.p;
     const QColor colour = tick ? (lit ? QColor(40, 190, 60) : QColor(40, 140, 50))
-                               : (lit ? QColor(250, 41, 41) : QColor(170, 50, 50));
+                               : (lit ? kHoverRed : QColor(170, 50, 50));
     p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QRectF r = QRectF(pm.rect()).adjusted(7, 7, -7, -7);
+    const QRectF r = QRectF(canvas.picture.rect()).adjusted(7, 7, -7, -7);
     if (tick) {
         QPainterPath path;
         path.moveTo(r.left(), r.center().y());
@@ -144,19 +145,17 @@ QPixmap tickCrossPicture(bool tick, bool lit, QSize size) {
         p.drawLine(r.topLeft(), r.bottomRight());
         p.drawLine(r.bottomLeft(), r.topRight());
     }
-    return pm;
+    return canvas.done();
 }
 
 // What the two actions do, 22 x 22: one picture fitted to one insert, or one picture spread over three doors.
 QPixmap materialFitPicture(bool acrossDoors) {
-    QPixmap pm(22, 22);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(QSize(22, 22));
+    QPainter& p = canvas.p;
     QLinearGradient picture(0, 0, 22, 22);
     picture.setColorAt(0, QColor(170, 200, 230));
     picture.setColorAt(1, QColor(120, 150, 110));
-    p.setPen(QPen(QColor(76, 76, 76), 1.2));
+    p.setPen(QPen(kPanelInk, 1.2));
     if (acrossDoors) {
         p.fillRect(QRectF(2, 3, 18, 16), picture);
         for (int i = 0; i < 3; ++i)
@@ -166,7 +165,7 @@ QPixmap materialFitPicture(bool acrossDoors) {
         p.fillRect(QRectF(8, 6, 6, 10), picture);
         p.drawRect(QRectF(8, 6, 6, 10));
     }
-    return pm;
+    return canvas.done();
 }
 
 } // namespace dalvex::ui

@@ -2,6 +2,7 @@
 
 #include "calc/ds_system.h"
 #include "art/button_icons.h"
+#include "art/panel_colours.h"
 #include "catalogue/catalogue.h"
 #include "dialogs/dlg_door_size.h"
 #include "panels/chosen_system.h"
@@ -28,8 +29,6 @@
 namespace dalvex::ui {
 namespace {
 
-const QColor kGrey(76, 76, 76);
-const QColor kRed(250, 41, 41);
 constexpr int kTabHeight = 25;
 constexpr int kNoticeHeight = 60;
 
@@ -167,7 +166,7 @@ void RightPanelDlg::showPage(int page) {
     page_ = page == 1 ? 1 : 0;
     for (size_t i = 0; i < tabs_.size(); ++i) {
         const bool shown = static_cast<int>(i) == page_;
-        tabs_[i]->setCaptionColors(shown ? kGrey : Qt::white, shown ? kGrey : kRed);
+        tabs_[i]->setCaptionColors(shown ? kPanelInk : Qt::white, shown ? kPanelInk : kHoverRed);
     }
     refresh();
     layoutControls();

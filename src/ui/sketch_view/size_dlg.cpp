@@ -1,6 +1,7 @@
 #include "sketch_view/size_dlg.h"
 
 #include "art/button_icons.h"
+#include "art/panel_colours.h"
 #include "widgets/dialog_units.h"
 #include "document/order_document.h"
 #include "project/project.h"
@@ -29,7 +30,7 @@ QRect units(int x, int y, int w, int h) {
 TextLabel* makeLabel(QWidget* parent, QRect geometry) {
     auto* label = new TextLabel(QString(), parent);
     label->setTextFont(labelFont());
-    label->setTextColor(QColor(76, 76, 76));
+    label->setTextColor(kPanelInk);
     label->setGeometry(geometry);
     return label;
 }
@@ -145,7 +146,7 @@ void SizeDlg::showRange(bool refused) {
     const std::string low = wholeMillimetres(sizes_.low);
     const std::string high = wholeMillimetres(sizes_.high);
     range_->setText(refused ? qs("Введите от " + low + " до " + high + " мм") : qs(low + " - " + high + " мм"));
-    range_->setTextColor(refused ? QColor(250, 41, 41) : QColor(76, 76, 76));
+    range_->setTextColor(refused ? kHoverRed : kPanelInk);
     range_->adjustToText();
     range_->move(10, 28);
     panel_->adjustToText();
