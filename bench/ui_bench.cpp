@@ -20,6 +20,7 @@
 #include "project/project_files.h"
 #include "window/prompts.h"
 #include "panels/top_panel_dlg.h"
+#include "window/file_commands.h"
 
 #include <benchmark/benchmark.h>
 
@@ -240,8 +241,9 @@ void BM_UiOpenFile(benchmark::State& state, Paint how) {
         return;
     }
     const QString path = QString::fromStdString(pathToUtf8(file));
+    ui::FileCommands* files = s.window().findChild<ui::FileCommands*>();
     for (auto _ : state) {
-        s.window().topPanel()->openRecent(path);
+        files->openRecent(path);
         repainted(s.window(), how);
     }
     if (!s.error().isEmpty()) state.SkipWithError(s.error().toStdString().c_str());

@@ -75,8 +75,8 @@ void CaptionsTest::sampleCaptionsShowWhole() {
     RightPanelDlg* right = window.rightPanel();
     QStringList cut = cutCaptions(&window, QStringLiteral("main window"));
     cut << cutCaptions(top->systemsPicker(), QStringLiteral("systems"));
-    cut << cutCaptions(top->printDialog(), QStringLiteral("print"));
-    cut << cutCaptions(top->exportDialog(), QStringLiteral("xml"));
+    cut << cutCaptions(test::fileCommands(window).printDialog(), QStringLiteral("print"));
+    cut << cutCaptions(test::fileCommands(window).exportDialog(), QStringLiteral("xml"));
     cut << cutCaptions(right->doorSizeDialog(), QStringLiteral("door widths"));
     cut << cutCaptions(right->zoomDialog(), QStringLiteral("scaling"));
 

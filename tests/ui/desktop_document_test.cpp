@@ -65,7 +65,7 @@ struct Window {
 
 bool openSketchFileFor(Window& w, const QString& path) {
     w.scripted.nextPath = path;
-    w.window.topPanel()->openSketch();
+    test::fileCommands(w.window).openSketch();
     return w.window.document()->filePath() == path;
 }
 
@@ -102,14 +102,14 @@ void DesktopDocumentTest::titleShowsTheFileAndTheModifiedMark() {
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Без имени* — dalvex"));
     // Saving names the order and clears the mark; the save dialog proposes the open file's name next time.
     w.scripted.nextPath = w.ivanov;
-    w.window.topPanel()->saveSketch();
+    test::fileCommands(w.window).saveSketch();
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Иванов.dlx — dalvex"));
     QCOMPARE(w.scripted.lastInitialName, QStringLiteral("эскиз"));
     w.change(25000);
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Иванов.dlx* — dalvex"));
     // "Сохранить as" proposes the open file's name.
     w.scripted.nextPath.clear();
-    w.window.topPanel()->saveSketchAs();
+    test::fileCommands(w.window).saveSketchAs();
     QCOMPARE(w.scripted.lastInitialName, w.ivanov);
     // Undoing back to the saved state clears the mark again.
     QVERIFY(w.window.document()->undo());
@@ -146,7 +146,7 @@ void DesktopDocumentTest::asksBeforeUnsavedChangesAreLost() {
         case 0:
             return w.window.close();
         case 1:
-            w.window.topPanel()->openSketch();
+            test::fileCommands(w.window).openSketch();
             return w.window.document()->filePath() == other;
         default:
             w.window.orderPanel()->newOrder();
@@ -166,7 +166,7 @@ void DesktopDocumentTest::asksBeforeUnsavedChangesAreLost() {
 
     // Nothing unsaved: no question.
     w.window.document()->markSaved();
-    w.window.topPanel()->openSketch();
+    test::fileCommands(w.window).openSketch();
     QCOMPARE(w.scripted.saveQuestions, 1);
 }
 
@@ -246,7 +246,7 @@ void DesktopDocumentTest::aSaveRemovesTheRecoveryFileAndARestoreKeepsTheName() {
     // Saved within the minute: nothing older than the file is left to come back after a crash.
     w.change(25000);
     w.scripted.nextPath = w.ivanov;
-    w.window.topPanel()->saveSketch();
+    test::fileCommands(w.window).saveSketch();
     QVERIFY(!w.window.document()->modified());
     QVERIFY(!QFile::exists(recovery.path()));
     QVERIFY(!QFile::exists(recovery.namePath()));
@@ -289,7 +289,7 @@ void DesktopDocumentTest::droppedAndRecentFilesOpen() {
 
     // The recent files, the latest first, open from the menu of "Открыть".
     QVERIFY(openSketchFileFor(w, w.ivanov));
-    QMenu* menu = w.window.topPanel()->recentFilesMenu();
+    QMenu* menu = test::fileCommands(w.window).recentFilesMenu(&w.window);
     const QList<QAction*> actions = menu->actions();
     QVERIFY(actions.size() >= 2);
     QCOMPARE(actions[0]->text(), QStringLiteral("Иванов.dlx"));
@@ -316,7 +316,7 @@ void DesktopDocumentTest::fileCommandsWorkAsInEveryDesktopProgram() {
         if (byKeys)
             QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_S));
         else
-            w.window.topPanel()->saveSketch();
+            test::fileCommands(w.window).saveSketch();
         QCOMPARE(w.scripted.saveDialogs, dialogs);
         QCOMPARE(fileBytes(w.ivanov), w.orderBytes());
         QVERIFY(!w.window.document()->modified());
@@ -342,8 +342,8 @@ void DesktopDocumentTest::fileCommandsWorkAsInEveryDesktopProgram() {
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(w.window.document()->filePath(), w.ivanov);
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_P));
-    QVERIFY(w.window.topPanel()->printDialog()->isVisible());
-    w.window.topPanel()->printDialog()->reject();
+    QVERIFY(test::fileCommands(w.window).printDialog()->isVisible());
+    test::fileCommands(w.window).printDialog()->reject();
 }
 
 QTEST_MAIN(DesktopDocumentTest)

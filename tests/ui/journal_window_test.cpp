@@ -98,7 +98,7 @@ void JournalWindowTest::aSaveTakesTheOfferedNumberAndIsRecorded() {
     QVERIFY(w.journal().record(other));
 
     w.scripted.nextPath = w.folder + QStringLiteral("/эскиз.dlx");
-    w.window.topPanel()->saveSketch();
+    test::fileCommands(w.window).saveSketch();
     QCOMPARE(w.f.project.orderCard.orderNumber, std::string("00002"));
     QVERIFY(w.journal().order(2));
     QCOMPARE(w.journal().order(2).value().versions.size(), size_t{1});
@@ -106,7 +106,7 @@ void JournalWindowTest::aSaveTakesTheOfferedNumberAndIsRecorded() {
 
     // Saved again: a second version of the same order, no new number.
     QVERIFY(w.window.document()->editor().apply(edit::SetWidth{28000}));
-    w.window.topPanel()->saveSketch();
+    test::fileCommands(w.window).saveSketch();
     QCOMPARE(w.journal().order(2).value().versions.size(), size_t{2});
     QCOMPARE(w.journal().order(2).value().latest.width, 28000);
     QCOMPARE(nextOrderNumber(w.f.project.configFolder()), std::string("00003"));
@@ -237,7 +237,7 @@ void JournalWindowTest::anyVersionOfAnOrderOpensFromItsList() {
     QCOMPARE(writeSketchBytes(w.f.project), first);
     QVERIFY(w.window.document()->filePath().isEmpty());
     w.scripted.nextPath = path;
-    w.window.topPanel()->saveSketch();
+    test::fileCommands(w.window).saveSketch();
     QCOMPARE(w.journal().order(31).value().versions.size(), size_t{3});
     QCOMPARE(w.journal().order(31).value().latest.width, 25000);
     QVERIFY(w.scripted.errors.isEmpty());
@@ -259,8 +259,8 @@ void JournalWindowTest::aJournalThatIsOffSaysWhy() {
     QVERIFY(scripted.errors.front().contains(garbage.fileName()));
     // Saving still works, and says once that the journal will take the order at the next start.
     scripted.nextPath = folder + QStringLiteral("/эскиз.dlx");
-    window.topPanel()->saveSketch();
-    window.topPanel()->saveSketch();
+    test::fileCommands(window).saveSketch();
+    test::fileCommands(window).saveSketch();
     QVERIFY(QFile::exists(scripted.nextPath));
     QCOMPARE(scripted.errors.size(), 2);
     QVERIFY(scripted.errors.back().contains(QStringLiteral("при следующем запуске")));
@@ -303,7 +303,7 @@ void JournalWindowTest::aLinkFromTheShopsPageIsANewRecordedOrder() {
             QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             w.scripted.nextPath = c.text;
-            w.window.topPanel()->openSketch();
+            test::fileCommands(w.window).openSketch();
         }
         if (c.recordedAs == 0) {
             QCOMPARE(w.scripted.errors.size(), errors + 1);

@@ -202,12 +202,12 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
         {"print",
          [](Walk& w) -> QWidget* {
              w.projectButton(QStringLiteral("Печать"))->click();
-             return w.top().printDialog();
+             return test::fileCommands(w.window).printDialog();
          }},
         {"workbook",
          [](Walk& w) -> QWidget* {
              w.projectButton(QStringLiteral("Сохранить в xml"))->click();
-             return w.top().exportDialog();
+             return test::fileCommands(w.window).exportDialog();
          }},
         {"insert size",
          [](Walk& w) -> QWidget* {
@@ -372,8 +372,8 @@ void KeyboardWalkTest::aTickedBoxShowsATick() {
              if (!b->isChecked()) b->click();
              return b;
          }},
-        {"print", [](Walk& w) { return w.top().printDialog()->toggleButton(DlgPrint::Order); }},
-        {"workbook", [](Walk& w) { return w.top().exportDialog()->toggleButton(DlgPrint::Price); }},
+        {"print", [](Walk& w) { return test::fileCommands(w.window).printDialog()->toggleButton(DlgPrint::Order); }},
+        {"workbook", [](Walk& w) { return test::fileCommands(w.window).exportDialog()->toggleButton(DlgPrint::Price); }},
     };
     for (const auto& c : cases) {
         Walk w;

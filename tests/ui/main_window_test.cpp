@@ -446,7 +446,7 @@ void MainWindowTest::everyWidgetActionNotifiesThroughTheEditor() {
         document.markSaved();
         prompts.nextPath = QString::fromStdString((folder / "order.dlx").string());
         heard.clear();
-        window.topPanel()->openSketch();
+        test::fileCommands(window).openSketch();
         QCOMPARE(f.project.width, 27000);
         QVERIFY(!document.canUndo());
     }

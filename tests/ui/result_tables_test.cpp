@@ -410,8 +410,8 @@ void ResultTablesTest::cutPlanTabScrollsAfterPrinting() {
             printer.setOutputFileName(pdf);
             return printed;
         };
-        window.topPanel()->showPrint();
-        window.topPanel()->printDialog()->okButton()->click();
+        test::fileCommands(window).showPrint();
+        test::fileCommands(window).printDialog()->okButton()->click();
         QCoreApplication::processEvents();
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         QCOMPARE(scroll->verticalScrollBar()->maximum(), range);

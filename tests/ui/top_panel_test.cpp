@@ -56,7 +56,8 @@ void writeHeader(const std::filesystem::path& path, uint8_t version, const std::
 struct TopFixture {
     ProjectFixture f;
     RecordingHub hub;
-    TopPanelDlg top{f.context(hub), nullptr};
+    FileCommands files{f.context(hub), nullptr};
+    TopPanelDlg top{f.context(hub), files, nullptr};
     Announced announced{f.document};
     // A system chosen as the picker chooses it: the panel follows the document.
     void choose(const char* system) { f.editor.apply(edit::SelectSystem{systemNamed(system)}); }
@@ -309,7 +310,7 @@ void TopPanelTest::openingReportsEachFailure() {
         answers.errors.clear();
         p.announced.seen.clear();
         answers.nextPath = QString::fromStdString(row.path.string());
-        p.top.openSketch();
+        p.files.openSketch();
         QCOMPARE(answers.errors, QStringList{row.message});
         QCOMPARE(answers.captions.last(), QStringLiteral("Ошибка"));
         QVERIFY(p.announced.seen.isEmpty());
@@ -320,7 +321,7 @@ void TopPanelTest::openingReportsEachFailure() {
     // A cancelled dialog does nothing.
     answers.errors.clear();
     answers.nextPath.clear();
-    p.top.openSketch();
+    p.files.openSketch();
     QVERIFY(answers.errors.isEmpty());
     std::filesystem::remove_all(folder);
 }
@@ -338,7 +339,7 @@ void TopPanelTest::openingASavedSketchRestoresIt() {
     p.f.editor.apply(edit::SetWidth{31000});
     answers.nextPath = QString::fromStdString(file.string());
     p.announced.seen.clear();
-    p.top.openSketch();
+    p.files.openSketch();
     QVERIFY(answers.errors.isEmpty());
     for (const char* heard : {"choices", "dimensions", "recalculated", "opened"})
         QVERIFY2(p.announced.seen.contains(heard), heard);
@@ -355,7 +356,7 @@ void TopPanelTest::savingProposesTheSketchName() {
     const auto folder = uniqueTempFolder("save");
     answers.nextPath = QString::fromStdString((folder / "a.dlx").string());
     const std::string numberBefore = p.f.project.orderCard.orderNumber;
-    p.top.saveSketch();
+    p.files.saveSketch();
     QCOMPARE(answers.lastInitialName, QStringLiteral("эскиз"));
     QVERIFY(answers.errors.isEmpty());
     QVERIFY(std::filesystem::exists(folder / "a.dlx"));
@@ -364,7 +365,7 @@ void TopPanelTest::savingProposesTheSketchName() {
     // A folder that does not exist cannot take the file.
     const QString bad = QString::fromStdString((folder / "no" / "such" / "b.dlx").string());
     answers.nextPath = bad;
-    p.top.saveSketchAs();
+    p.files.saveSketchAs();
     QCOMPARE(answers.errors, QStringList{QStringLiteral("Ошибка сохранения файла ") + bad});
     std::filesystem::remove_all(folder);
 }

@@ -9,10 +9,12 @@
 #include "document/order_document.h"
 #include "project/project.h"
 #include "project/project_editor.h"
+#include "window/file_commands.h"
 #include "window/prompts.h"
 #include "document/ui_context.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <QDir>
 #include <QStandardPaths>
 #include <QString>
@@ -25,6 +27,11 @@
 #include <vector>
 
 namespace dalvex::ui::test {
+
+// The main window's file commands, as its project buttons and keys reach them.
+inline FileCommands& fileCommands(const QWidget& window) {
+    return *window.findChild<FileCommands*>();
+}
 
 inline std::filesystem::path uniqueTempFolder(const char* tag) {
     static std::atomic<int> counter{0};

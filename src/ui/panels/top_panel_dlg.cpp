@@ -5,26 +5,20 @@
 #include "calc/ds_system.h"
 #include "catalogue/catalogue.h"
 #include "widgets/dialog_units.h"
-#include "dialogs/dlg_print.h"
 #include "panels/pickers.h"
 #include "project/length_fields.h"
 #include "project/order_queries.h"
 #include "project/project.h"
-#include "window/prompts.h"
 #include "widgets/qt_text.h"
-#include "window/recent_files.h"
-#include "window/sketch_files.h"
 #include "text/format.h"
 #include "text/millimetres.h"
 #include "text/numbers.h"
 #include "widgets/picture_button.h"
 #include "widgets/text_label.h"
+#include "window/file_commands.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,17 +70,12 @@ std::optional<bool> mountsInside(const Project& project) {
 
 } // namespace
 
-TopPanelDlg::TopPanelDlg(const UiContext& context, QWidget* parent) : Panel(context, parent) {
+TopPanelDlg::TopPanelDlg(const UiContext& context, FileCommands& files, QWidget* parent) : Panel(context, parent) {
     resize(970, kHeight);
     const Project& project = ctx_.project;
     systems_ = new DlgSystems(ctx_, this);
     hands_ = new DlgHands(ctx_, this);
     colors_ = new DlgColors(ctx_, this);
-    // The report windows belong to the main window: a window under this panel would be disabled with it
-    // while the panels are locked.
-    QWidget* owner = parent ? parent->window() : this;
-    print_ = new DlgPrint(ctx_, DlgPrint::Mode::Print, owner);
-    export_ = new DlgPrint(ctx_, DlgPrint::Mode::Xml, owner);
 
     height_ = lengthEdit(QRect(dluX(382), dluY(15), dluX(43), dluY(14)), this);
     width_ = lengthEdit(QRect(dluX(382), dluY(34), dluX(43), dluY(14)), this);
@@ -129,14 +118,15 @@ TopPanelDlg::TopPanelDlg(const UiContext& context, QWidget* parent) : Panel(cont
         int y;
         const char* text;
         int icon;
-        void (TopPanelDlg::*action)();
+        void (FileCommands::*action)();
     };
     const ProjectButton projectButtons[] = {
-        {15, "Открыть", kPictureOpen, &TopPanelDlg::openSketch},
-        {41, "Сохранить", kPictureSave, &TopPanelDlg::saveSketch},
-        {67, "Сохранить в xml", kPictureXml, &TopPanelDlg::showExport},
-        {93, "Печать", kPicturePrint, &TopPanelDlg::showPrint},
+        {15, "Открыть", kPictureOpen, &FileCommands::openSketch},
+        {41, "Сохранить", kPictureSave, &FileCommands::saveSketch},
+        {67, "Сохранить в xml", kPictureXml, &FileCommands::showExport},
+        {93, "Печать", kPicturePrint, &FileCommands::showPrint},
     };
+    FileCommands* commands = &files;
     QList<QWidget*> projectButtonList;
     for (const ProjectButton& pb : projectButtons) {
         auto* b = new PictureButton(this);
@@ -145,20 +135,21 @@ TopPanelDlg::TopPanelDlg(const UiContext& context, QWidget* parent) : Panel(cont
         b->setPicture(ctx_.artwork.picture(pb.icon));
         b->setCaptionFont(ctx_.buttonFont);
         b->setCaption(QString::fromUtf8(pb.text), PictureButton::CaptionPlacement::Right);
-        connect(b, &QAbstractButton::clicked, this, pb.action);
-        if (pb.action == &TopPanelDlg::openSketch) {
+        connect(b, &QAbstractButton::clicked, commands, pb.action);
+        if (pb.action == &FileCommands::openSketch) {
             // The recent files on the button's context menu: the panel's layout stays as it is.
             b->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(b, &QWidget::customContextMenuRequested, this,
-                    [this, b](const QPoint& at) { recentFilesMenu()->popup(b->mapToGlobal(at)); });
-        } else if (pb.action == &TopPanelDlg::saveSketch) {
+            connect(b, &QWidget::customContextMenuRequested, this, [this, commands, b](const QPoint& at) {
+                commands->recentFilesMenu(this)->popup(b->mapToGlobal(at));
+            });
+        } else if (pb.action == &FileCommands::saveSketch) {
             b->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(b, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
+            connect(b, &QWidget::customContextMenuRequested, this, [this, commands, b](const QPoint& at) {
                 auto* menu = new QMenu(this);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->addAction(QStringLiteral("Сохранить как…"),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                                &TopPanelDlg::saveSketchAs);
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), commands,
+                                &FileCommands::saveSketchAs);
                 menu->popup(b->mapToGlobal(at));
             });
         }
@@ -413,56 +404,6 @@ void TopPanelDlg::toggleOption() {
     const bool mounting = mountsInside(ctx_.project).has_value();
     if (!ctx_.editor.apply(edit::ToggleOption{})) return;
     if (mounting && hands_->isVisible()) hands_->hide();
-}
-
-void TopPanelDlg::openSketch() {
-    if (!settleUnsavedChanges(ctx_, this)) return;
-    const QString path = prompts().openPath(this, sketchFilter(), QStringLiteral("dlx"));
-    if (path.isEmpty()) return;
-    openSketchFileOrLink(ctx_, this, path);
-}
-
-void TopPanelDlg::pasteSketchLink() {
-    if (!settleUnsavedChanges(ctx_, this)) return;
-    openSketchLink(ctx_, this, QGuiApplication::clipboard()->text().trimmed());
-}
-
-QMenu* TopPanelDlg::recentFilesMenu() {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QStringList files = recentFiles();
-    for (const QString& file : files) {
-        QAction* action = menu->addAction(QFileInfo(file).fileName());
-        action->setToolTip(file);
-        connect(action, &QAction::triggered, this, [this, file] { openRecent(file); });
-    }
-    menu->setToolTipsVisible(true);
-    if (files.isEmpty()) menu->addAction(QStringLiteral("Нет последних файлов"))->setEnabled(false);
-    // An order sent from the shop's page as a link, copied from a message or a mail.
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Вставить заявку"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
-                    &TopPanelDlg::pasteSketchLink);
-    return menu;
-}
-
-void TopPanelDlg::openRecent(const QString& path) {
-    if (!settleUnsavedChanges(ctx_, this)) return;
-    if (!openSketchFile(ctx_, this, path) && !QFileInfo::exists(path)) forgetFile(path);
-}
-
-void TopPanelDlg::saveSketch() {
-    ui::saveSketch(ctx_, this);
-}
-
-void TopPanelDlg::saveSketchAs() {
-    ui::saveSketchAs(ctx_, this);
-}
-
-void TopPanelDlg::showExport() {
-    export_->showCentred();
-}
-void TopPanelDlg::showPrint() {
-    print_->showCentred();
 }
 
 void TopPanelDlg::paintEvent(QPaintEvent*) {

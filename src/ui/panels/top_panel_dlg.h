@@ -1,21 +1,20 @@
 #pragma once
 // The strip across the top of the main window: system, handle profile and colour buttons with their pickers,
 // the dimensions, the door count, the plinth and chipboard fields, the system option toggle, and the project
-// buttons (open, save, workbook, print).
+// buttons (open, save, workbook, print) of the main window's file commands.
 #include "document/edit_typing.h"
 #include "panels/panel.h"
 #include "project/length_fields.h"
 
 class QComboBox;
 class QLineEdit;
-class QMenu;
 
 namespace dalvex::ui {
 
 class DlgColors;
 class DlgHands;
-class DlgPrint;
 class DlgSystems;
+class FileCommands;
 class PictureButton;
 class TextLabel;
 
@@ -25,23 +24,11 @@ class TopPanelDlg : public Panel {
 public:
     static constexpr int kHeight = 121; // 75 dialog units
 
-    TopPanelDlg(const UiContext& context, QWidget* parent);
+    // The project buttons run `files`' commands; the recent files are on the context menu of "Открыть".
+    TopPanelDlg(const UiContext& context, FileCommands& files, QWidget* parent);
     ~TopPanelDlg() override;
 
     void refresh();
-
-    // The project buttons' actions.
-    void openSketch();
-    // "Вставить заявку": the order a link on the clipboard carries.
-    void pasteSketchLink();
-    // Writes the open file; an order never saved asks where, as "Сохранить как" does.
-    void saveSketch();
-    void saveSketchAs();
-    // The recent files, offered on the context menu of "Открыть"; the caller shows the menu.
-    QMenu* recentFilesMenu();
-    void openRecent(const QString& path);
-    void showExport();
-    void showPrint();
     // The picker buttons' action: shows one picker under the panel and hides the others.
     void togglePicker(int which); // 0 systems, 1 handle profiles, 2 colours
     void toggleOption();
@@ -59,8 +46,6 @@ public:
     DlgSystems* systemsPicker() const { return systems_; }
     DlgHands* handsPicker() const { return hands_; }
     DlgColors* colorsPicker() const { return colors_; }
-    DlgPrint* printDialog() const { return print_; }
-    DlgPrint* exportDialog() const { return export_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,8 +81,6 @@ private:
     DlgSystems* systems_;
     DlgHands* hands_;
     DlgColors* colors_;
-    DlgPrint* print_;
-    DlgPrint* export_;
     bool refreshing_ = false;
     EditTyping typing_;
 };

@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include "window/file_commands.h"
+
 #include "results/dlg_cut_plan.h"
 #include "document/order_document.h"
 
@@ -103,7 +105,8 @@ CDalvexDlg::CDalvexDlg(Project& project, const Artwork& artwork, const QString& 
     setMinimumSize(kMinWidth, kMinHeight);
     setAttribute(Qt::WA_OpaquePaintEvent); // the panels cover the whole client area
 
-    top_ = new TopPanelDlg(ctx_, this);
+    files_ = new FileCommands(ctx_, this);
+    top_ = new TopPanelDlg(ctx_, *files_, this);
     top_->setGeometry(0, 0, 970, TopPanelDlg::kHeight);
     sum_ = new SumDlg(ctx_, this);
     right_ = new RightPanelDlg(ctx_, this);
@@ -120,11 +123,11 @@ CDalvexDlg::CDalvexDlg(Project& project, const Artwork& artwork, const QString& 
         layoutPanels();
         showTab(tab);
     });
-    order_->setPrintOpener([this] { top_->printDialog()->showCentred(); });
+    order_->setPrintOpener([this] { files_->showPrint(); });
     connect(top_->journalButton(), &QAbstractButton::clicked, this, &CDalvexDlg::showJournal);
     auto* journalKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
     connect(journalKey, &QShortcut::activated, this, &CDalvexDlg::showJournal);
-    top_->printDialog()->setPrintAction([this](ReportChoice chosen) { printReports(chosen); });
+    files_->printDialog()->setPrintAction([this](ReportChoice chosen) { printReports(chosen); });
     auto* logo = new LogoPicture(artwork.picture(kPictureLogo), this);
     logo->background_.setTile(artwork.picture(kPicturePanelBack));
     logo->icon_ = artwork.picture(kPictureAppIcon, QSize(56, 56));
@@ -133,11 +136,11 @@ CDalvexDlg::CDalvexDlg(Project& project, const Artwork& artwork, const QString& 
     // The file commands of every desktop program, wherever the focus is; nothing while a tool dialog has
     // locked the panels.
     const std::pair<QKeySequence, std::function<void()>> fileCommands[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { top_->saveSketch(); }},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { top_->saveSketchAs(); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { top_->openSketch(); }},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { top_->pasteSketchLink(); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { top_->showPrint(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { files_->saveSketch(); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { files_->saveSketchAs(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { files_->openSketch(); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { files_->pasteSketchLink(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { files_->showPrint(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_N), [this] { order_->newOrder(); }},
     };
     for (const auto& [keys, command] : fileCommands) {

@@ -27,6 +27,7 @@ class RightPanelDlg;
 class OpenFiles;
 class RecoveryKeeper;
 class SumDlg;
+class FileCommands;
 class TopPanelDlg;
 
 // CDalvexDlg: the main window.
@@ -100,6 +101,7 @@ private:
     SketchScreen screen_;
     UiContext ctx_;
     OrderDocument* document_ = nullptr;
+    FileCommands* files_ = nullptr;
     TopPanelDlg* top_ = nullptr;
     SumDlg* sum_ = nullptr;
     QWidget* logo_ = nullptr;

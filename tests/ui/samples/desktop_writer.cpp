@@ -7,7 +7,7 @@
 #include "dialogs/dlg_print.h"
 #include "window/main_window.h"
 #include "window/prompts.h"
-#include "panels/top_panel_dlg.h"
+#include "window/file_commands.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -46,16 +46,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
         ++failures;
     };
-    TopPanelDlg* top = window.topPanel();
+    FileCommands* files = window.findChild<FileCommands*>();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString name = QFileInfo(args[i]).completeBaseName();
         answer = args[i];
-        top->openSketch();
+        files->openSketch();
         answer = out.filePath(QStringLiteral("Эскиз %1.dlx").arg(name));
-        top->saveSketch();
+        files->saveSketch();
         answer = out.filePath(QStringLiteral("Заказ %1.xml").arg(name));
-        top->showExport();
-        top->exportDialog()->accept();
+        files->showExport();
+        files->exportDialog()->accept();
     }
     return failures == 0 ? 0 : 1;
 }
