@@ -90,6 +90,7 @@ private slots:
     void placesTheDrawingInTheMargins();
     void sourceCacheEmptiesWhenFull();
     void scaledCacheKeysAndFailures();
+    void aPictureChangedOnDiskIsReadAgainAfterClear();
     void stretchedPictureRunsAcrossDoors();
     void rendersTheDefaultProject();
     void rendersMaterialsAndFailures();
@@ -303,6 +304,37 @@ void SketchViewTest::scaledCacheKeysAndFailures() {
     QCOMPARE(cache.scaledCount(), size_t{10});
     QVERIFY(cache.scaledPicture(m->picturePath, 11, 5, *source));
     QCOMPARE(cache.scaledCount(), size_t{1});
+}
+
+// After a sketch file is read the pictures are looked at again: a file rewritten since gives its new picture
+// and new reduced copies, and one that is gone gives none.
+void SketchViewTest::aPictureChangedOnDiskIsReadAgainAfterClear() {
+    const auto folder = test::uniqueTempFolder("pictures");
+    const std::string path = pathToUtf8(folder / "m.png");
+    const auto write = [&](QColor colour, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(QString::fromStdString(path), "PNG"));
+    };
+    write(Qt::red, {8, 6});
+    PictureCache cache;
+    QCOMPARE(cache.sourcePicture(path)->pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(cache.scaledPicture(path, 4, 3, *cache.sourcePicture(path))->pixelColor(1, 1), QColor(Qt::red));
+    cache.clear();
+    QCOMPARE(cache.sourcePicture(path)->pixelColor(0, 0), QColor(Qt::red)); // the same file, the same picture
+
+    write(Qt::blue, {10, 6});
+    cache.clear();
+    const QImage* source = cache.sourcePicture(path);
+    QVERIFY(source);
+    QCOMPARE(source->size(), QSize(10, 6));
+    QCOMPARE(source->pixelColor(0, 0), QColor(Qt::blue));
+    QCOMPARE(cache.scaledPicture(path, 4, 3, *source)->pixelColor(1, 1), QColor(Qt::blue));
+
+    std::filesystem::remove(folder / "m.png");
+    cache.clear();
+    QVERIFY(!cache.sourcePicture(path));
+    std::filesystem::remove_all(folder);
 }
 
 void SketchViewTest::stretchedPictureRunsAcrossDoors() {

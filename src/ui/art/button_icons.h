@@ -1,6 +1,7 @@
 #pragma once
 // The pictures the program draws for its own buttons, on a transparent ground: the right panel's tools, the
-// insert size dialog's OK and cancel, and the scaling dialog's two ways of laying a material.
+// insert size dialog's OK and cancel, and the scaling dialog's two ways of laying a material. The right
+// panel's tools are drawn once for each variant and kept in Qt's picture cache.
 #include <QPixmap>
 #include <QSize>
 

@@ -21,6 +21,18 @@ const QImage* orNull(const QImage& image) {
     return image.isNull() ? nullptr : &image;
 }
 
+// The size and last write of the file at `path`, "-" for what is no file: a picture is kept under it.
+std::string fileStamp(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path file = pathFromUtf8(path);
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return "-";
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error) return "-";
+    return format("%d_%d", static_cast<long long>(size),
+                  static_cast<long long>(written.time_since_epoch().count()));
+}
+
 } // namespace
 
 QImage readPictureFile(const std::string& path) {
@@ -60,6 +72,8 @@ const QImage* PictureCache::sourcePicture(const std::string& path) {
         if (sources_.size() >= kCapacity) sources_.clear();
         // Sources and reduced copies share the kept pictures under keys that cannot meet.
         std::string key = "source ";
+        key += fileStamp(path);
+        key += ' ';
         key += path;
         QImage image;
         if (const QImage* kept = kept_.find(key)) {
@@ -80,7 +94,8 @@ const QImage* PictureCache::scaledPicture(const std::string& path, int width, in
     if (it == scaled_.end()) {
         if (scaled_.size() >= kCapacity) scaled_.clear();
         QImage image;
-        std::string keptKey = "scaled ";
+        // A source read again from a changed file is a new image: its reduced copies are made anew.
+        std::string keptKey = format("scaled %d ", static_cast<long long>(source.cacheKey()));
         keptKey += key;
         if (const QImage* kept = kept_.find(keptKey)) {
             image = *kept;
@@ -98,7 +113,6 @@ const QImage* PictureCache::scaledPicture(const std::string& path, int width, in
 void PictureCache::clear() {
     sources_.clear();
     scaled_.clear();
-    kept_.clear();
 }
 
 std::string PictureCache::scaledKey(const std::string& path, int width, int height) {

@@ -50,7 +50,9 @@ public:
     // Keyed by scaledKey(path, width, height); a new key on a full cache empties the cache first.
     const QImage* scaledPicture(const std::string& path, int width, int height, const QImage& source);
 
-    // Empties both caches and what is kept behind them (a sketch file was read: its pictures may differ).
+    // Empties both caches (a sketch file was read: its pictures may differ). What is kept behind them stays,
+    // under the size and time of each picture's file, so that a picture is decoded again only when its file
+    // changed.
     void clear();
 
     static std::string scaledKey(const std::string& path, int width, int height);
