@@ -141,6 +141,11 @@ public:
 
     bool ok() const { return window_ != nullptr; }
     CDalvexDlg& window() { return *window_; }
+    // The window's parts by name, as the tests reach them.
+    template <typename T> static T* part(const QObject* root, const char* name) {
+        return root->findChild<T*>(QString::fromLatin1(name));
+    }
+    ui::TopPanelDlg* top() { return window_->topPanel(); }
     const QString& error() const { return error_; }
 
 private:
@@ -152,7 +157,7 @@ private:
 void BM_UiWidthChange(benchmark::State& state, Paint how, bool mixed) {
     Session s(state, mixed);
     if (!s.ok()) return;
-    QLineEdit* width = s.window().topPanel()->widthEdit();
+    QLineEdit* width = s.part<QLineEdit>(s.top(), "width");
     // Two widths in turn, as typed: every iteration is a change.
     const QString widths[] = {QString::number(kLargestWidth / 10 - 10), QString::number(kLargestWidth / 10)};
     int i = 0;
@@ -216,7 +221,7 @@ void BM_UiTabSwitchAfterChange(benchmark::State& state, Paint how) {
     Session s(state);
     if (!s.ok()) return;
     ui::DlgTabs* tabs = s.window().tabBar();
-    QLineEdit* width = s.window().topPanel()->widthEdit();
+    QLineEdit* width = s.part<QLineEdit>(s.top(), "width");
     const QString widths[] = {QString::number(kLargestWidth / 10 - 10), QString::number(kLargestWidth / 10)};
     int i = 0;
     for (auto _ : state) {
@@ -241,7 +246,7 @@ void BM_UiOpenFile(benchmark::State& state, Paint how) {
     }
     const QString path = QString::fromStdString(pathToUtf8(file));
     for (auto _ : state) {
-        s.window().topPanel()->openRecent(path);
+        s.top()->openRecent(path);
         repainted(s.window(), how);
     }
     if (!s.error().isEmpty()) state.SkipWithError(s.error().toStdString().c_str());

@@ -20,6 +20,7 @@
 using namespace dalvex;
 using namespace dalvex::ui;
 using dalvex::ui::test::ProjectFixture;
+using test::child;
 
 namespace {
 
@@ -74,9 +75,9 @@ void CaptionsTest::sampleCaptionsShowWhole() {
     TopPanelDlg* top = window.topPanel();
     RightPanelDlg* right = window.rightPanel();
     QStringList cut = cutCaptions(&window, QStringLiteral("main window"));
-    cut << cutCaptions(top->systemsPicker(), QStringLiteral("systems"));
+    cut << cutCaptions(child<DlgSystems>(top, "systemsPicker"), QStringLiteral("systems"));
     cut << cutCaptions(top->printDialog(), QStringLiteral("print"));
-    cut << cutCaptions(top->exportDialog(), QStringLiteral("xml"));
+    cut << cutCaptions(child<DlgPrint>(&window, "exportDialog"), QStringLiteral("xml"));
     cut << cutCaptions(right->doorSizeDialog(), QStringLiteral("door widths"));
     cut << cutCaptions(right->zoomDialog(), QStringLiteral("scaling"));
 
@@ -86,12 +87,12 @@ void CaptionsTest::sampleCaptionsShowWhole() {
         const QString name = QString::fromStdString(system->code);
         cut << cutCaptions(right, name);
         cut << cutCaptions(right->splitter(), name + QStringLiteral(" dividers"));
-        cut << cutCaptions(top->handsPicker(), name + QStringLiteral(" handles"));
+        cut << cutCaptions(child<DlgHands>(top, "handsPicker"), name + QStringLiteral(" handles"));
         for (HandleProfile* handle : system->handleProfiles(project.options)) {
             editor.apply(edit::SetHandleProfile{handle});
             const QString where = name + QStringLiteral(" ") + QString::fromStdString(handle->code);
             cut << cutCaptions(top, where);
-            cut << cutCaptions(top->colorsPicker(), where + QStringLiteral(" colours"));
+            cut << cutCaptions(child<DlgColors>(top, "colorsPicker"), where + QStringLiteral(" colours"));
         }
     }
 

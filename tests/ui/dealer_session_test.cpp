@@ -23,6 +23,7 @@ using namespace dalvex;
 using namespace dalvex::ui;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::RecordingHub;
+using test::child;
 
 namespace {
 
@@ -99,8 +100,8 @@ void DealerSessionTest::keysReachTheDimensionsOnlyFromTheirEdits() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     TopPanelDlg* top = window.topPanel();
-    const QList<QWidget*> dimensions{top->heightEdit(), top->widthEdit(), top->plinthEdit(),
-                                     top->chipboardEdit()};
+    const QList<QWidget*> dimensions{child<QLineEdit>(top, "height"), child<QLineEdit>(top, "width"),
+                                     child<QLineEdit>(top, "plinth"), child<QLineEdit>(top, "chipboard")};
     auto pressBackspace = [&] {
         QWidget* target = QApplication::focusWidget();
         QTest::keyClick(target ? target : &window, Qt::Key_Backspace);
@@ -117,7 +118,7 @@ void DealerSessionTest::keysReachTheDimensionsOnlyFromTheirEdits() {
     QCOMPARE(fx.project.height, 20000);
 
     // Clicked into, the edit takes the keys; Enter commits and leaves it, and so does a click in the view.
-    QLineEdit* height = top->heightEdit();
+    QLineEdit* height = child<QLineEdit>(top, "height");
     QTest::mouseClick(height, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), height);
     QTest::keyClick(height, Qt::Key_End);
@@ -191,7 +192,7 @@ void DealerSessionTest::hoverFollowsARecalculation() {
     QCOMPARE(view->hoverRect(), insert);
     const QString before = info->secondLine();
 
-    window.topPanel()->heightEdit()->setText(QStringLiteral("1200"));
+    child<QLineEdit>(window.topPanel(), "height")->setText(QStringLiteral("1200"));
     QCOMPARE(fx.project.height, 12000);
     view->grab();
     const PixelRect now = view->layout().doors[0].insert(1);

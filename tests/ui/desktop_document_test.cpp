@@ -22,6 +22,7 @@ using namespace dalvex;
 using namespace dalvex::ui;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
+using test::child;
 
 Q_DECLARE_METATYPE(dalvex::ui::SaveAnswer)
 
@@ -173,7 +174,7 @@ void DesktopDocumentTest::asksBeforeUnsavedChangesAreLost() {
 void DesktopDocumentTest::aTypingUnderWayIsAnUnsavedChange() {
     Window w;
     w.window.show();
-    QLineEdit* width = w.window.topPanel()->widthEdit();
+    QLineEdit* width = child<QLineEdit>(w.window.topPanel(), "width");
     width->setFocus();
     width->selectAll();
     QTest::keyClicks(width, QStringLiteral("2400"));

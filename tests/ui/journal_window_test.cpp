@@ -35,6 +35,7 @@ using namespace dalvex;
 using namespace dalvex::ui;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
+using test::child;
 
 class JournalWindowTest : public QObject {
     Q_OBJECT
@@ -335,7 +336,7 @@ void JournalWindowTest::theKeyboardComesBackWhenTheJournalCloses() {
     w.window.show();
     w.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    QWidget* const controls[] = {w.window.draftView(), w.window.topPanel()->widthEdit()};
+    QWidget* const controls[] = {w.window.draftView(), child<QLineEdit>(w.window.topPanel(), "width")};
     for (QWidget* before : controls) {
         before->setFocus(Qt::TabFocusReason);
         DlgJournal* journal = w.open();

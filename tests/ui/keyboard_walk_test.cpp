@@ -29,6 +29,7 @@ using namespace dalvex::ui;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
 using dalvex::ui::test::systemNamed;
+using test::child;
 
 namespace {
 
@@ -89,24 +90,24 @@ private slots:
 void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     const struct {
         const char* system;
-        QLineEdit* (TopPanelDlg::*field)() const;
+        const char* field; // the edit's name
         int32_t Project::*stored;
         const char* typed;
         int32_t tenths;
         const char* shown;
     } cases[] = {
-        {"Борвик", &TopPanelDlg::widthEdit, &Project::width, "2780,5", 27805, "2780,5"},
-        {"Борвик", &TopPanelDlg::widthEdit, &Project::width, "2780.5", 27805, "2780,5"},
-        {"Борвик", &TopPanelDlg::widthEdit, &Project::width, "2780,56", 27806, "2780,6"},
-        {"Борвик", &TopPanelDlg::widthEdit, &Project::width, "2780,0", 27800, "2780"},
-        {"Борвик", &TopPanelDlg::heightEdit, &Project::height, "2450.5", 24505, "2450,5"},
-        {"Далвекс", &TopPanelDlg::plinthEdit, &Project::plinthHeight, "60,5", 605, "60,5"},
-        {"Далвекс", &TopPanelDlg::chipboardEdit, &Project::chipboardWidth, "16,3", 163, "16,3"},
+        {"Борвик", "width", &Project::width, "2780,5", 27805, "2780,5"},
+        {"Борвик", "width", &Project::width, "2780.5", 27805, "2780,5"},
+        {"Борвик", "width", &Project::width, "2780,56", 27806, "2780,6"},
+        {"Борвик", "width", &Project::width, "2780,0", 27800, "2780"},
+        {"Борвик", "height", &Project::height, "2450.5", 24505, "2450,5"},
+        {"Далвекс", "plinth", &Project::plinthHeight, "60,5", 605, "60,5"},
+        {"Далвекс", "chipboard", &Project::chipboardWidth, "16,3", 163, "16,3"},
     };
     for (const auto& c : cases) {
         Walk w;
         w.choose(c.system);
-        QLineEdit* edit = (w.top().*c.field)();
+        QLineEdit* edit = child<QLineEdit>(&w.top(), c.field);
         typeInto(edit, QString::fromUtf8(c.typed));
         w.window.draftView()->setFocus(Qt::TabFocusReason);
         QCOMPARE(w.f.project.*c.stored, c.tenths);
@@ -140,21 +141,21 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
 
 void KeyboardWalkTest::aRefusedValueStaysFramedWithItsRange() {
     const struct {
-        QLineEdit* (TopPanelDlg::*field)() const;
+        const char* field; // the edit's name
         int32_t Project::*stored;
         const char* typed;
         const char* range; // empty: taken
     } cases[] = {
-        {&TopPanelDlg::widthEdit, &Project::width, "0", "Ширина проёма: от 100 до 100 000 мм"},
-        {&TopPanelDlg::widthEdit, &Project::width, "10", "Ширина проёма: от 100 до 100 000 мм"},
-        {&TopPanelDlg::widthEdit, &Project::width, "99999999", "Ширина проёма: от 100 до 100 000 мм"},
-        {&TopPanelDlg::widthEdit, &Project::width, "2780mm", "Ширина проёма: от 100 до 100 000 мм"},
-        {&TopPanelDlg::heightEdit, &Project::height, "20000", "Высота проёма: от 100 до 10 000 мм"},
-        {&TopPanelDlg::heightEdit, &Project::height, "2450", ""},
+        {"width", &Project::width, "0", "Ширина проёма: от 100 до 100 000 мм"},
+        {"width", &Project::width, "10", "Ширина проёма: от 100 до 100 000 мм"},
+        {"width", &Project::width, "99999999", "Ширина проёма: от 100 до 100 000 мм"},
+        {"width", &Project::width, "2780mm", "Ширина проёма: от 100 до 100 000 мм"},
+        {"height", &Project::height, "20000", "Высота проёма: от 100 до 10 000 мм"},
+        {"height", &Project::height, "2450", ""},
     };
     for (const auto& c : cases) {
         Walk w;
-        QLineEdit* edit = (w.top().*c.field)();
+        QLineEdit* edit = child<QLineEdit>(&w.top(), c.field);
         const QString typed = QString::fromUtf8(c.typed);
         typeInto(edit, typed);
         // The last value the order took, on the way to the refused one.
@@ -180,7 +181,7 @@ void KeyboardWalkTest::aRefusedValueStaysFramedWithItsRange() {
          {QStringLiteral("2 780"), QStringLiteral("2\u00A0780"), QStringLiteral("2\u202F780")}) {
         Walk w;
         QApplication::clipboard()->setText(pasted);
-        QLineEdit* edit = w.top().widthEdit();
+        QLineEdit* edit = child<QLineEdit>(&w.top(), "width");
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -207,7 +208,7 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
         {"workbook",
          [](Walk& w) -> QWidget* {
              w.projectButton(QStringLiteral("Сохранить в xml"))->click();
-             return w.top().exportDialog();
+             return child<DlgPrint>(&w.window, "exportDialog");
          }},
         {"insert size",
          [](Walk& w) -> QWidget* {
@@ -222,7 +223,8 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
         for (bool sketch : {true, false}) {
             Walk w;
             QVERIFY(w.active);
-            QWidget* before = sketch ? static_cast<QWidget*>(w.window.draftView()) : w.top().widthEdit();
+            QWidget* before =
+                sketch ? static_cast<QWidget*>(w.window.draftView()) : child<QLineEdit>(&w.top(), "width");
             before->setFocus(Qt::TabFocusReason);
             QWidget* dialog = c.open(w);
             QVERIFY2(dialog->isVisible(), c.name);
@@ -250,9 +252,9 @@ void KeyboardWalkTest::tabVisitsEveryControlInReadingOrder() {
         {top.pickerButton(0), "system"},
         {top.pickerButton(1), "handle"},
         {top.pickerButton(2), "colour"},
-        {top.heightEdit(), "height"},
-        {top.widthEdit(), "width"},
-        {top.doorCountList(), "doors"},
+        {child<QLineEdit>(&top, "height"), "height"},
+        {child<QLineEdit>(&top, "width"), "width"},
+        {child<QComboBox>(&top, "doorCountList"), "doors"},
         {w.projectButton(QStringLiteral("Открыть")), "Открыть"},
         {w.projectButton(QStringLiteral("Сохранить")), "Сохранить"},
         {w.projectButton(QStringLiteral("Сохранить в xml")), "Сохранить в xml"},
@@ -298,9 +300,12 @@ void KeyboardWalkTest::tabKeysSwitchTheLeftTabsWherever() {
         Qt::KeyboardModifiers modifiers;
         int tab;
     } cases[] = {
-        {"doors", [](Walk& w) { return w.top().doorCountList(); }, Qt::Key_PageDown, Qt::ControlModifier, 1},
-        {"doors", [](Walk& w) { return w.top().doorCountList(); }, Qt::Key_PageUp, Qt::ControlModifier, 5},
-        {"width", [](Walk& w) { return w.top().widthEdit(); }, Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"doors", [](Walk& w) { return child<QComboBox>(&w.top(), "doorCountList"); }, Qt::Key_PageDown,
+         Qt::ControlModifier, 1},
+        {"doors", [](Walk& w) { return child<QComboBox>(&w.top(), "doorCountList"); }, Qt::Key_PageUp,
+         Qt::ControlModifier, 5},
+        {"width", [](Walk& w) { return child<QLineEdit>(&w.top(), "width"); }, Qt::Key_Tab,
+         Qt::ControlModifier, 1},
         {"sketch", [](Walk& w) { return w.window.draftView(); }, Qt::Key_PageUp, Qt::ControlModifier, 5},
         {"sketch", [](Walk& w) { return w.window.draftView(); }, Qt::Key_Backtab,
          Qt::ControlModifier | Qt::ShiftModifier, 5},
@@ -351,7 +356,9 @@ void KeyboardWalkTest::pickersCloseWithoutChoosing() {
             const auto chosen = std::tuple(p.calculator, p.handleProfile, p.profileColor);
             QSignalSpy clicked(w.window.draftView(), &DraftDlg::sketchClicked);
             w.top().pickerButton(which)->click();
-            QWidget* picker[] = {w.top().systemsPicker(), w.top().handsPicker(), w.top().colorsPicker()};
+            QWidget* picker[] = {child<DlgSystems>(&w.top(), "systemsPicker"),
+                                 child<DlgHands>(&w.top(), "handsPicker"),
+                                 child<DlgColors>(&w.top(), "colorsPicker")};
             QVERIFY2(picker[which]->isVisible(), c.how);
             c.close(w);
             QVERIFY2(!picker[which]->isVisible(), c.how);
@@ -373,7 +380,8 @@ void KeyboardWalkTest::aTickedBoxShowsATick() {
              return b;
          }},
         {"print", [](Walk& w) { return w.top().printDialog()->toggleButton(DlgPrint::Order); }},
-        {"workbook", [](Walk& w) { return w.top().exportDialog()->toggleButton(DlgPrint::Price); }},
+        {"workbook",
+         [](Walk& w) { return child<DlgPrint>(&w.window, "exportDialog")->toggleButton(DlgPrint::Price); }},
     };
     for (const auto& c : cases) {
         Walk w;

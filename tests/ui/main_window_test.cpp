@@ -32,6 +32,7 @@ using dalvex::ui::test::Announced;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
 using dalvex::ui::test::systemNamed;
+using test::child;
 
 namespace {
 
@@ -102,7 +103,7 @@ void MainWindowTest::panelsFollowTheDocument() {
     for (int kind = 0; kind < 4; ++kind)
         QVERIFY(window.table(kind)->stale());
     QVERIFY(window.cutPlanView()->stale());
-    QCOMPARE(window.topPanel()->widthEdit()->text(), QStringLiteral("2400"));
+    QCOMPARE(child<QLineEdit>(window.topPanel(), "width")->text(), QStringLiteral("2400"));
     // The card's charges change the total and the tables without a calculation.
     for (int kind = 0; kind < 4; ++kind)
         window.table(kind)->sections();
@@ -120,7 +121,7 @@ void MainWindowTest::panelsFollowTheDocument() {
     QVERIFY(window.orderPanel()->nameEdit()->text().isEmpty());
     QVERIFY(!announced.seen.contains("choices"));
     QVERIFY(window.document()->undo());
-    QCOMPARE(window.topPanel()->widthEdit()->text(), QStringLiteral("3000"));
+    QCOMPARE(child<QLineEdit>(window.topPanel(), "width")->text(), QStringLiteral("3000"));
     QVERIFY(announced.seen.contains("dimensions"));
 }
 
@@ -323,13 +324,16 @@ const std::vector<WidgetAction>& widgetActions() {
         {"system",
          none,
          [](CDalvexDlg& w) {
-             w.topPanel()->systemsPicker()->click(entryId(w.topPanel()->systemsPicker(), "Далвекс"));
+             child<DlgSystems>(w.topPanel(), "systemsPicker")
+                 ->click(entryId(child<DlgSystems>(w.topPanel(), "systemsPicker"), "Далвекс"));
          },
          {"choices", "dimensions", "recalculated", "totals"}},
-        {"handle", none, [](CDalvexDlg& w) { w.topPanel()->handsPicker()->click(502); }, kSelection},
+        {"handle", none, [](CDalvexDlg& w) { child<DlgHands>(w.topPanel(), "handsPicker")->click(502); },
+         kSelection},
         {"colour", none,
          [](CDalvexDlg& w) {
-             w.topPanel()->colorsPicker()->click(w.topPanel()->colorsPicker()->entries().back().id);
+             child<DlgColors>(w.topPanel(), "colorsPicker")
+                 ->click(child<DlgColors>(w.topPanel(), "colorsPicker")->entries().back().id);
          },
          kSelection},
         {"divider profile",
@@ -341,27 +345,28 @@ const std::vector<WidgetAction>& widgetActions() {
          {"choices"}},
         {"width typed",
          none,
-         [](CDalvexDlg& w) { w.topPanel()->widthEdit()->setText("2500"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(w.topPanel(), "width")->setText("2500"); },
          {"dimensions", "recalculated", "totals"}},
         {"door count",
          none,
-         [](CDalvexDlg& w) { w.topPanel()->doorCountList()->setCurrentIndex(1); },
+         [](CDalvexDlg& w) { child<QComboBox>(w.topPanel(), "doorCountList")->setCurrentIndex(1); },
          {"dimensions", "recalculated", "totals"}},
         {"chipboard",
          [](CDalvexDlg& w) { choose(w, "Далвекс"); },
-         [](CDalvexDlg& w) { w.topPanel()->chipboardEdit()->setText("18"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(w.topPanel(), "chipboard")->setText("18"); },
          {"dimensions", "recalculated", "totals"}},
         {"plinth",
          [](CDalvexDlg& w) { choose(w, "Далвекс"); },
-         [](CDalvexDlg& w) { w.topPanel()->plinthEdit()->setText("100"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(w.topPanel(), "plinth")->setText("100"); },
          {"dimensions", "recalculated", "totals"}},
         {"discount",
          none,
          [](CDalvexDlg& w) { w.sumPanel()->discountEdit()->setText("5"); },
          {"recalculated", "totals", "discount"}},
         {"option toggle", [](CDalvexDlg& w) { choose(w, "Далвекс"); },
-         [](CDalvexDlg& w) { w.topPanel()->optionButton()->click(); }, kSelection},
-        {"roller entry", [](CDalvexDlg& w) { w.topPanel()->doorCountList()->setCurrentIndex(1); },
+         [](CDalvexDlg& w) { child<PictureButton>(w.topPanel(), "optionButton")->click(); }, kSelection},
+        {"roller entry",
+         [](CDalvexDlg& w) { child<QComboBox>(w.topPanel(), "doorCountList")->setCurrentIndex(1); },
          [](CDalvexDlg& w) {
              QComboBox* rollers = w.rightPanel()->rollerList();
              QCOMPARE(rollers->itemText(rollers->count() - 1), QStringLiteral("пивотный мех."));
@@ -374,8 +379,7 @@ const std::vector<WidgetAction>& widgetActions() {
          [](CDalvexDlg& w) { w.rightPanel()->barLengthList()->setCurrentIndex(1); }, kSelection},
         {"running profile", [](CDalvexDlg& w) { choose(w, "Герлит"); },
          [](CDalvexDlg& w) { w.rightPanel()->runningButton()->click(); }, kSelection},
-        {"guide profile",
-         [](CDalvexDlg& w) { choose(w, "Герлит"); },
+        {"guide profile", [](CDalvexDlg& w) { choose(w, "Герлит"); },
          [](CDalvexDlg& w) { w.rightPanel()->guideButton()->click(); }, kSelection},
         {"door widths OK",
          none,

@@ -16,6 +16,7 @@
 using namespace dalvex;
 using namespace dalvex::ui;
 using dalvex::ui::test::ProjectFixture;
+using test::child;
 
 class OrderHistoryTest : public QObject {
     Q_OBJECT
@@ -61,7 +62,7 @@ void OrderHistoryTest::typingIsPathIndependentAndOneStep() {
         QVERIFY(editor.apply(edit::Undo{}));
 
         for (const QString& value : typings)
-            w.type(w.window.topPanel()->widthEdit(), value);
+            w.type(child<QLineEdit>(w.window.topPanel(), "width"), value);
         QCOMPARE(writeSketchBytes(w.f.project), once);
         QCOMPARE(w.window.sumPanel()->totalText(), QString::fromStdString(onceTotal));
 
@@ -69,7 +70,7 @@ void OrderHistoryTest::typingIsPathIndependentAndOneStep() {
         for (int k = 0; k < typings.size(); ++k)
             QVERIFY(w.document().undo());
         QCOMPARE(w.f.project.width, widthBefore);
-        QCOMPARE(w.window.topPanel()->widthEdit()->text(), QStringLiteral("3000"));
+        QCOMPARE(child<QLineEdit>(w.window.topPanel(), "width")->text(), QStringLiteral("3000"));
     }
 }
 

@@ -87,11 +87,17 @@ TopPanelDlg::TopPanelDlg(const UiContext& context, QWidget* parent) : Panel(cont
     QWidget* owner = parent ? parent->window() : this;
     print_ = new DlgPrint(ctx_, DlgPrint::Mode::Print, owner);
     export_ = new DlgPrint(ctx_, DlgPrint::Mode::Xml, owner);
+    // The controls by name, as the tests find them.
+    systems_->setObjectName(QStringLiteral("systemsPicker"));
+    hands_->setObjectName(QStringLiteral("handsPicker"));
+    colors_->setObjectName(QStringLiteral("colorsPicker"));
+    export_->setObjectName(QStringLiteral("exportDialog"));
 
     height_ = lengthEdit(QRect(dluX(382), dluY(15), dluX(43), dluY(14)), this);
     width_ = lengthEdit(QRect(dluX(382), dluY(34), dluX(43), dluY(14)), this);
     doors_ = new QComboBox(this);
     doors_->setGeometry(dluX(381), dluY(53), dluX(44), dluY(14));
+    doors_->setObjectName(QStringLiteral("doorCountList"));
     plinth_ = lengthEdit(QRect(dluX(431), dluY(15), dluX(32), dluY(14)), this);
     chipboard_ = lengthEdit(QRect(dluX(431), dluY(34), dluX(32), dluY(14)), this);
     // The names tell the typings in the edits apart in the history.
@@ -170,6 +176,7 @@ TopPanelDlg::TopPanelDlg(const UiContext& context, QWidget* parent) : Panel(cont
     journal_->setCaptionFont(ctx_.buttonFont);
     journal_->setCaption(QStringLiteral("Журнал"), PictureButton::CaptionPlacement::Right);
     option_ = new PictureButton(this);
+    option_->setObjectName(QStringLiteral("optionButton"));
     option_->setGeometry(642, 83, 120, 25);
     option_->setCaptionFont(ctx_.buttonFont);
     option_->hide();

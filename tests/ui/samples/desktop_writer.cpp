@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
         ++failures;
     };
+    // The report window by name, as the tests find it.
     TopPanelDlg* top = window.topPanel();
+    auto* exportDialog = window.findChild<DlgPrint*>(QStringLiteral("exportDialog"));
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString name = QFileInfo(args[i]).completeBaseName();
         answer = args[i];
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
         top->saveSketch();
         answer = out.filePath(QStringLiteral("Заказ %1.xml").arg(name));
         top->showExport();
-        top->exportDialog()->accept();
+        exportDialog->accept();
     }
     return failures == 0 ? 0 : 1;
 }
