@@ -145,7 +145,7 @@ public:
     template <typename T> static T* part(const QObject* root, const char* name) {
         return root->findChild<T*>(QString::fromLatin1(name));
     }
-    ui::TopPanelDlg* top() { return window_->topPanel(); }
+    ui::TopPanelDlg* top() { return part<ui::TopPanelDlg>(window_.get(), "topPanel"); }
     const QString& error() const { return error_; }
 
 private:
@@ -177,7 +177,7 @@ void sendMouse(QWidget* view, QEvent::Type type, QPoint at, Qt::MouseButton butt
 void BM_UiDividerDragStep(benchmark::State& state, Paint how) {
     Session s(state);
     if (!s.ok()) return;
-    ui::DraftDlg* view = s.window().draftView();
+    ui::DraftDlg* view = s.part<ui::DraftDlg>(&s.window(), "draftView");
     // The middle divider of the first door, under the mouse, then pressed.
     const PixelRect r = view->layout().doors[0].divider(kLargestDividers / 2);
     const QPoint start((r.left + r.right) / 2, (r.top + r.bottom) / 2);

@@ -72,8 +72,8 @@ void CaptionsTest::sampleCaptionsShowWhole() {
     window.resize(CDalvexDlg::kMinWidth, CDalvexDlg::kMinHeight);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    TopPanelDlg* top = window.topPanel();
-    RightPanelDlg* right = window.rightPanel();
+    TopPanelDlg* top = child<TopPanelDlg>(&window, "topPanel");
+    RightPanelDlg* right = child<RightPanelDlg>(&window, "rightPanel");
     QStringList cut = cutCaptions(&window, QStringLiteral("main window"));
     cut << cutCaptions(child<DlgSystems>(top, "systemsPicker"), QStringLiteral("systems"));
     cut << cutCaptions(top->printDialog(), QStringLiteral("print"));

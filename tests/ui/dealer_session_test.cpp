@@ -99,7 +99,7 @@ void DealerSessionTest::keysReachTheDimensionsOnlyFromTheirEdits() {
     window.resize(1366, 860);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    TopPanelDlg* top = window.topPanel();
+    TopPanelDlg* top = child<TopPanelDlg>(&window, "topPanel");
     const QList<QWidget*> dimensions{child<QLineEdit>(top, "height"), child<QLineEdit>(top, "width"),
                                      child<QLineEdit>(top, "plinth"), child<QLineEdit>(top, "chipboard")};
     auto pressBackspace = [&] {
@@ -108,7 +108,7 @@ void DealerSessionTest::keysReachTheDimensionsOnlyFromTheirEdits() {
     };
     QVERIFY(!dimensions.contains(QApplication::focusWidget()));
 
-    DraftDlg* view = window.draftView();
+    DraftDlg* view = child<DraftDlg>(&window, "draftView");
     view->grab();
     QTest::mouseClick(view, Qt::LeftButton, {}, qpoint(centre(view->layout().doors[1].insert(1))));
     QVERIFY(
@@ -182,8 +182,8 @@ void DealerSessionTest::hoverFollowsARecalculation() {
     window.resize(1366, 860);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    DraftDlg* view = window.draftView();
-    InfoPanelDlg* info = window.infoPanel();
+    DraftDlg* view = child<DraftDlg>(&window, "draftView");
+    InfoPanelDlg* info = child<InfoPanelDlg>(&window, "infoPanel");
     view->grab();
     const DoorSketch& sketch = fx.project.sketch;
     const PixelRect insert = view->layout().doors[0].insert(1);
@@ -192,7 +192,7 @@ void DealerSessionTest::hoverFollowsARecalculation() {
     QCOMPARE(view->hoverRect(), insert);
     const QString before = info->secondLine();
 
-    child<QLineEdit>(window.topPanel(), "height")->setText(QStringLiteral("1200"));
+    child<QLineEdit>(&window, "height")->setText(QStringLiteral("1200"));
     QCOMPARE(fx.project.height, 12000);
     view->grab();
     const PixelRect now = view->layout().doors[0].insert(1);

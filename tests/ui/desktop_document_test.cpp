@@ -66,7 +66,7 @@ struct Window {
 
 bool openSketchFileFor(Window& w, const QString& path) {
     w.scripted.nextPath = path;
-    w.window.topPanel()->openSketch();
+    child<TopPanelDlg>(&w.window, "topPanel")->openSketch();
     return w.window.document()->filePath() == path;
 }
 
@@ -103,14 +103,14 @@ void DesktopDocumentTest::titleShowsTheFileAndTheModifiedMark() {
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Без имени* — dalvex"));
     // Saving names the order and clears the mark; the save dialog proposes the open file's name next time.
     w.scripted.nextPath = w.ivanov;
-    w.window.topPanel()->saveSketch();
+    child<TopPanelDlg>(&w.window, "topPanel")->saveSketch();
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Иванов.dlx — dalvex"));
     QCOMPARE(w.scripted.lastInitialName, QStringLiteral("эскиз"));
     w.change(25000);
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Иванов.dlx* — dalvex"));
     // "Сохранить as" proposes the open file's name.
     w.scripted.nextPath.clear();
-    w.window.topPanel()->saveSketchAs();
+    child<TopPanelDlg>(&w.window, "topPanel")->saveSketchAs();
     QCOMPARE(w.scripted.lastInitialName, w.ivanov);
     // Undoing back to the saved state clears the mark again.
     QVERIFY(w.window.document()->undo());
@@ -147,10 +147,10 @@ void DesktopDocumentTest::asksBeforeUnsavedChangesAreLost() {
         case 0:
             return w.window.close();
         case 1:
-            w.window.topPanel()->openSketch();
+            child<TopPanelDlg>(&w.window, "topPanel")->openSketch();
             return w.window.document()->filePath() == other;
         default:
-            w.window.orderPanel()->newOrder();
+            child<DlgOrder>(&w.window, "orderPanel")->newOrder();
             return w.f.project.orderCard.customerName.empty();
         }
     };
@@ -167,14 +167,14 @@ void DesktopDocumentTest::asksBeforeUnsavedChangesAreLost() {
 
     // Nothing unsaved: no question.
     w.window.document()->markSaved();
-    w.window.topPanel()->openSketch();
+    child<TopPanelDlg>(&w.window, "topPanel")->openSketch();
     QCOMPARE(w.scripted.saveQuestions, 1);
 }
 
 void DesktopDocumentTest::aTypingUnderWayIsAnUnsavedChange() {
     Window w;
     w.window.show();
-    QLineEdit* width = child<QLineEdit>(w.window.topPanel(), "width");
+    QLineEdit* width = child<QLineEdit>(&w.window, "width");
     width->setFocus();
     width->selectAll();
     QTest::keyClicks(width, QStringLiteral("2400"));
@@ -247,7 +247,7 @@ void DesktopDocumentTest::aSaveRemovesTheRecoveryFileAndARestoreKeepsTheName() {
     // Saved within the minute: nothing older than the file is left to come back after a crash.
     w.change(25000);
     w.scripted.nextPath = w.ivanov;
-    w.window.topPanel()->saveSketch();
+    child<TopPanelDlg>(&w.window, "topPanel")->saveSketch();
     QVERIFY(!w.window.document()->modified());
     QVERIFY(!QFile::exists(recovery.path()));
     QVERIFY(!QFile::exists(recovery.namePath()));
@@ -290,7 +290,7 @@ void DesktopDocumentTest::droppedAndRecentFilesOpen() {
 
     // The recent files, the latest first, open from the menu of "Открыть".
     QVERIFY(openSketchFileFor(w, w.ivanov));
-    QMenu* menu = w.window.topPanel()->recentFilesMenu();
+    QMenu* menu = child<TopPanelDlg>(&w.window, "topPanel")->recentFilesMenu();
     const QList<QAction*> actions = menu->actions();
     QVERIFY(actions.size() >= 2);
     QCOMPARE(actions[0]->text(), QStringLiteral("Иванов.dlx"));
@@ -317,7 +317,7 @@ void DesktopDocumentTest::fileCommandsWorkAsInEveryDesktopProgram() {
         if (byKeys)
             QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_S));
         else
-            w.window.topPanel()->saveSketch();
+            child<TopPanelDlg>(&w.window, "topPanel")->saveSketch();
         QCOMPARE(w.scripted.saveDialogs, dialogs);
         QCOMPARE(fileBytes(w.ivanov), w.orderBytes());
         QVERIFY(!w.window.document()->modified());
@@ -343,8 +343,8 @@ void DesktopDocumentTest::fileCommandsWorkAsInEveryDesktopProgram() {
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(w.window.document()->filePath(), w.ivanov);
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_P));
-    QVERIFY(w.window.topPanel()->printDialog()->isVisible());
-    w.window.topPanel()->printDialog()->reject();
+    QVERIFY(child<TopPanelDlg>(&w.window, "topPanel")->printDialog()->isVisible());
+    child<TopPanelDlg>(&w.window, "topPanel")->printDialog()->reject();
 }
 
 QTEST_MAIN(DesktopDocumentTest)

@@ -83,7 +83,7 @@ struct Window {
     }
     DlgJournal* open() {
         window.showJournal();
-        return window.journalWindow();
+        return child<DlgJournal>(&window, "journalWindow");
     }
 };
 
@@ -99,7 +99,7 @@ void JournalWindowTest::aSaveTakesTheOfferedNumberAndIsRecorded() {
     QVERIFY(w.journal().record(other));
 
     w.scripted.nextPath = w.folder + QStringLiteral("/эскиз.dlx");
-    w.window.topPanel()->saveSketch();
+    child<TopPanelDlg>(&w.window, "topPanel")->saveSketch();
     QCOMPARE(w.f.project.orderCard.orderNumber, std::string("00002"));
     QVERIFY(w.journal().order(2));
     QCOMPARE(w.journal().order(2).value().versions.size(), size_t{1});
@@ -107,7 +107,7 @@ void JournalWindowTest::aSaveTakesTheOfferedNumberAndIsRecorded() {
 
     // Saved again: a second version of the same order, no new number.
     QVERIFY(w.window.document()->editor().apply(edit::SetWidth{28000}));
-    w.window.topPanel()->saveSketch();
+    child<TopPanelDlg>(&w.window, "topPanel")->saveSketch();
     QCOMPARE(w.journal().order(2).value().versions.size(), size_t{2});
     QCOMPARE(w.journal().order(2).value().latest.width, 28000);
     QCOMPARE(nextOrderNumber(w.f.project.configFolder()), std::string("00003"));
@@ -238,7 +238,7 @@ void JournalWindowTest::anyVersionOfAnOrderOpensFromItsList() {
     QCOMPARE(writeSketchBytes(w.f.project), first);
     QVERIFY(w.window.document()->filePath().isEmpty());
     w.scripted.nextPath = path;
-    w.window.topPanel()->saveSketch();
+    child<TopPanelDlg>(&w.window, "topPanel")->saveSketch();
     QCOMPARE(w.journal().order(31).value().versions.size(), size_t{3});
     QCOMPARE(w.journal().order(31).value().latest.width, 25000);
     QVERIFY(w.scripted.errors.isEmpty());
@@ -255,13 +255,13 @@ void JournalWindowTest::aJournalThatIsOffSaysWhy() {
     journal::JournalSession session(toPath(garbage.fileName()), f.project.configFolder());
     CDalvexDlg window{f.project, f.artwork, folder, &session};
     window.showJournal();
-    QVERIFY(!window.journalWindow());
+    QVERIFY(!window.findChild<DlgJournal*>());
     QCOMPARE(scripted.errors.size(), 1);
     QVERIFY(scripted.errors.front().contains(garbage.fileName()));
     // Saving still works, and says once that the journal will take the order at the next start.
     scripted.nextPath = folder + QStringLiteral("/эскиз.dlx");
-    window.topPanel()->saveSketch();
-    window.topPanel()->saveSketch();
+    child<TopPanelDlg>(&window, "topPanel")->saveSketch();
+    child<TopPanelDlg>(&window, "topPanel")->saveSketch();
     QVERIFY(QFile::exists(scripted.nextPath));
     QCOMPARE(scripted.errors.size(), 2);
     QVERIFY(scripted.errors.back().contains(QStringLiteral("при следующем запуске")));
@@ -304,7 +304,7 @@ void JournalWindowTest::aLinkFromTheShopsPageIsANewRecordedOrder() {
             QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             w.scripted.nextPath = c.text;
-            w.window.topPanel()->openSketch();
+            child<TopPanelDlg>(&w.window, "topPanel")->openSketch();
         }
         if (c.recordedAs == 0) {
             QCOMPARE(w.scripted.errors.size(), errors + 1);
@@ -336,7 +336,8 @@ void JournalWindowTest::theKeyboardComesBackWhenTheJournalCloses() {
     w.window.show();
     w.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    QWidget* const controls[] = {w.window.draftView(), child<QLineEdit>(w.window.topPanel(), "width")};
+    QWidget* const controls[] = {child<DraftDlg>(&w.window, "draftView"),
+                                 child<QLineEdit>(&w.window, "width")};
     for (QWidget* before : controls) {
         before->setFocus(Qt::TabFocusReason);
         DlgJournal* journal = w.open();

@@ -43,7 +43,7 @@ struct Walk {
         active = QTest::qWaitForWindowActive(&window);
     }
     bool active = false;
-    TopPanelDlg& top() { return *window.topPanel(); }
+    TopPanelDlg& top() { return *child<TopPanelDlg>(&window, "topPanel"); }
     void choose(const char* system) {
         window.document()->editor().apply(edit::SelectSystem{systemNamed(system)});
     }
@@ -109,7 +109,7 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
         w.choose(c.system);
         QLineEdit* edit = child<QLineEdit>(&w.top(), c.field);
         typeInto(edit, QString::fromUtf8(c.typed));
-        w.window.draftView()->setFocus(Qt::TabFocusReason);
+        child<DraftDlg>(&w.window, "draftView")->setFocus(Qt::TabFocusReason);
         QCOMPARE(w.f.project.*c.stored, c.tenths);
         QCOMPARE(edit->text(), QString::fromUtf8(c.shown));
     }
@@ -117,8 +117,8 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     // The door widths and the insert size take the tenth too: three doors of 1015,3 mm each, two of them
     // changed by half a millimetre either way.
     Walk w;
-    w.window.rightPanel()->doorParametersButton()->click();
-    DlgDoorSize* doors = w.window.rightPanel()->doorSizeDialog();
+    child<RightPanelDlg>(&w.window, "rightPanel")->doorParametersButton()->click();
+    DlgDoorSize* doors = child<RightPanelDlg>(&w.window, "rightPanel")->doorSizeDialog();
     QCOMPARE(doors->widthEdit(2)->text(), QStringLiteral("1015,3"));
     typeInto(doors->widthEdit(0), QStringLiteral("1015,8"));
     typeInto(doors->widthEdit(1), QStringLiteral("1014.8"));
@@ -131,7 +131,7 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     QVERIFY(editor.apply(edit::Split{2, 1, 5000, true}));
     const Door& door = w.f.project.sketch.doors[2];
     const int32_t divider = door.dividers.begin()->first;
-    SizeDlg* size = w.window.draftView()->sizeDialog();
+    SizeDlg* size = child<DraftDlg>(&w.window, "draftView")->sizeDialog();
     size->openFor(2, divider, w.window.mapToGlobal(QPoint(300, 300)));
     typeInto(size->sizeEdit(), QStringLiteral("300,5"));
     QTest::keyClick(size->sizeEdit(), Qt::Key_Return);
@@ -163,15 +163,15 @@ void KeyboardWalkTest::aRefusedValueStaysFramedWithItsRange() {
         const bool refused = *c.range != '\0';
         QCOMPARE(edit->text(), typed);
         QCOMPARE(framedRed(edit), refused);
-        QCOMPARE(w.window.infoPanel()->firstLine(), QString::fromUtf8(c.range));
+        QCOMPARE(child<InfoPanelDlg>(&w.window, "infoPanel")->firstLine(), QString::fromUtf8(c.range));
         if (!refused) continue;
         // Esc brings the last good value back; so does leaving the field after another refused entry.
         QTest::keyClick(edit, Qt::Key_Escape);
         QCOMPARE(edit->text(), before);
         QVERIFY(!framedRed(edit));
-        QCOMPARE(w.window.infoPanel()->firstLine(), QString());
+        QCOMPARE(child<InfoPanelDlg>(&w.window, "infoPanel")->firstLine(), QString());
         typeInto(edit, typed);
-        w.window.draftView()->setFocus(Qt::TabFocusReason);
+        child<DraftDlg>(&w.window, "draftView")->setFocus(Qt::TabFocusReason);
         QCOMPARE(edit->text(), before);
         QVERIFY(!framedRed(edit));
     }
@@ -197,8 +197,8 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
     } cases[] = {
         {"door widths",
          [](Walk& w) -> QWidget* {
-             w.window.rightPanel()->doorParametersButton()->click();
-             return w.window.rightPanel()->doorSizeDialog();
+             child<RightPanelDlg>(&w.window, "rightPanel")->doorParametersButton()->click();
+             return child<RightPanelDlg>(&w.window, "rightPanel")->doorSizeDialog();
          }},
         {"print",
          [](Walk& w) -> QWidget* {
@@ -214,7 +214,7 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
          [](Walk& w) -> QWidget* {
              ProjectEditor& editor = w.window.document()->editor();
              editor.apply(edit::Split{0, 1, 5000, true});
-             SizeDlg* size = w.window.draftView()->sizeDialog();
+             SizeDlg* size = child<DraftDlg>(&w.window, "draftView")->sizeDialog();
              size->openFor(0, w.f.project.sketch.doors[0].dividers.begin()->first, QPoint(200, 200));
              return size;
          }},
@@ -223,8 +223,8 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
         for (bool sketch : {true, false}) {
             Walk w;
             QVERIFY(w.active);
-            QWidget* before =
-                sketch ? static_cast<QWidget*>(w.window.draftView()) : child<QLineEdit>(&w.top(), "width");
+            QWidget* before = sketch ? static_cast<QWidget*>(child<DraftDlg>(&w.window, "draftView"))
+                                     : child<QLineEdit>(&w.top(), "width");
             before->setFocus(Qt::TabFocusReason);
             QWidget* dialog = c.open(w);
             QVERIFY2(dialog->isVisible(), c.name);
@@ -246,7 +246,7 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
 void KeyboardWalkTest::tabVisitsEveryControlInReadingOrder() {
     Walk w;
     TopPanelDlg& top = w.top();
-    QWidget* sketch = w.window.draftView();
+    QWidget* sketch = child<DraftDlg>(&w.window, "draftView");
     const std::pair<QWidget*, const char*> expected[] = {
         {top.journalButton(), "Журнал"},
         {top.pickerButton(0), "system"},
@@ -262,7 +262,7 @@ void KeyboardWalkTest::tabVisitsEveryControlInReadingOrder() {
         {w.window.tabBar()->tab(0), "tab 1"},
         {w.window.tabBar()->tab(5), "tab 6"},
         {sketch, "sketch"},
-        {w.window.rightPanel()->doorParametersButton(), "Параметры дверей"},
+        {child<RightPanelDlg>(&w.window, "rightPanel")->doorParametersButton(), "Параметры дверей"},
     };
     // Once round from the sketch, by Tab alone.
     sketch->setFocus(Qt::TabFocusReason);
@@ -306,8 +306,9 @@ void KeyboardWalkTest::tabKeysSwitchTheLeftTabsWherever() {
          Qt::ControlModifier, 5},
         {"width", [](Walk& w) { return child<QLineEdit>(&w.top(), "width"); }, Qt::Key_Tab,
          Qt::ControlModifier, 1},
-        {"sketch", [](Walk& w) { return w.window.draftView(); }, Qt::Key_PageUp, Qt::ControlModifier, 5},
-        {"sketch", [](Walk& w) { return w.window.draftView(); }, Qt::Key_Backtab,
+        {"sketch", [](Walk& w) { return child<DraftDlg>(&w.window, "draftView"); }, Qt::Key_PageUp,
+         Qt::ControlModifier, 5},
+        {"sketch", [](Walk& w) { return child<DraftDlg>(&w.window, "draftView"); }, Qt::Key_Backtab,
          Qt::ControlModifier | Qt::ShiftModifier, 5},
     };
     for (const auto& c : cases) {
@@ -343,7 +344,7 @@ void KeyboardWalkTest::pickersCloseWithoutChoosing() {
         {"Escape", [](Walk&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
         {"click outside",
          [](Walk& w) {
-             QWidget* sketch = w.window.draftView();
+             QWidget* sketch = child<DraftDlg>(&w.window, "draftView");
              QTest::mouseClick(sketch, Qt::LeftButton, {},
                                QPoint(sketch->width() / 2, sketch->height() - 20));
          }},
@@ -351,10 +352,10 @@ void KeyboardWalkTest::pickersCloseWithoutChoosing() {
     for (const auto& c : cases)
         for (int which = 0; which < 3; ++which) {
             Walk w;
-            w.window.draftView()->setFocus(Qt::TabFocusReason);
+            child<DraftDlg>(&w.window, "draftView")->setFocus(Qt::TabFocusReason);
             const Project& p = w.f.project;
             const auto chosen = std::tuple(p.calculator, p.handleProfile, p.profileColor);
-            QSignalSpy clicked(w.window.draftView(), &DraftDlg::sketchClicked);
+            QSignalSpy clicked(child<DraftDlg>(&w.window, "draftView"), &DraftDlg::sketchClicked);
             w.top().pickerButton(which)->click();
             QWidget* picker[] = {child<DlgSystems>(&w.top(), "systemsPicker"),
                                  child<DlgHands>(&w.top(), "handsPicker"),
@@ -375,7 +376,7 @@ void KeyboardWalkTest::aTickedBoxShowsATick() {
     } cases[] = {
         {"Отображать размеры вставок",
          [](Walk& w) {
-             PictureButton* b = w.window.rightPanel()->insertSizesButton();
+             PictureButton* b = child<RightPanelDlg>(&w.window, "rightPanel")->insertSizesButton();
              if (!b->isChecked()) b->click();
              return b;
          }},

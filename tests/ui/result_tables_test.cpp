@@ -410,8 +410,8 @@ void ResultTablesTest::cutPlanTabScrollsAfterPrinting() {
             printer.setOutputFileName(pdf);
             return printed;
         };
-        window.topPanel()->showPrint();
-        window.topPanel()->printDialog()->okButton()->click();
+        child<TopPanelDlg>(&window, "topPanel")->showPrint();
+        child<TopPanelDlg>(&window, "topPanel")->printDialog()->okButton()->click();
         QCoreApplication::processEvents();
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         QCOMPARE(scroll->verticalScrollBar()->maximum(), range);

@@ -857,12 +857,12 @@ void RightPanelTest::scalingDialogWithoutSelectionClosesAtOnce() {
 void RightPanelTest::dialogsLockTheMainWindowButStayUsable() {
     ProjectFixture f;
     CDalvexDlg main(f.project, f.artwork);
-    RightPanelDlg* panel = main.rightPanel();
+    RightPanelDlg* panel = child<RightPanelDlg>(&main, "rightPanel");
     QVERIFY(main.minimiseButtonShown());
     panel->doorParametersButton()->click();
     DlgDoorSize* dlg = panel->doorSizeDialog();
     QVERIFY(!panel->isEnabled());
-    QVERIFY(!main.topPanel()->isEnabled());
+    QVERIFY(!child<TopPanelDlg>(&main, "topPanel")->isEnabled());
     QVERIFY(!main.minimiseButtonShown());
     QVERIFY(dlg->isEnabled());
     QVERIFY(dlg->okButton()->isEnabled());

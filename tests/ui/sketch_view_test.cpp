@@ -17,6 +17,7 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using test::child;
 using namespace dalvex::view;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::RecordingHub;
@@ -497,7 +498,7 @@ void SketchViewTest::openingASketchEmptiesTheCaches() {
     ProjectFixture fx;
     CDalvexDlg window(fx.project, fx.artwork);
     window.resize(1366, 860);
-    DraftDlg& view = *window.draftView();
+    DraftDlg& view = *child<DraftDlg>(&window, "draftView");
     fx.project.sketch.doors[0].inserts.at(1).material = materialsWithPictures(1).front();
     view.redraw();
     view.grab();
@@ -520,7 +521,7 @@ void SketchViewTest::mainWindowShowsAFilledSketch() {
     Project& p = fx.project;
     CDalvexDlg window(p, fx.artwork);
     window.resize(1366, 860);
-    DraftDlg* view = window.draftView();
+    DraftDlg* view = child<DraftDlg>(&window, "draftView");
     view->grab(); // lays the sketch out at the window's size
     auto splitHere = [&](int door, int32_t insertId, bool vertical) {
         splitInsert(p, door, insertId, vertical);

@@ -44,14 +44,15 @@ inline QString qtPath(const std::filesystem::path& path) {
 }
 
 // The control or dialog named `name` under `root`, as a user reaches it and not through the class. One that
-// is missing, or of another type, stops the test at the line that looked for it, saying which.
+// is missing, of another type, or named twice (a test would not know which it got) stops the test at the
+// line that looked for it, saying which.
 template <typename T>
 T* child(const QObject* root, const char* name, std::source_location at = std::source_location::current()) {
-    if (root)
-        if (T* found = root->findChild<T*>(QString::fromLatin1(name))) return found;
+    const QList<T*> found = root ? root->findChildren<T*>(QString::fromLatin1(name)) : QList<T*>();
+    if (found.size() == 1) return found.front();
     QMessageLogger(at.file_name(), static_cast<int>(at.line()), at.function_name())
-        .fatal("no %s named \"%s\" under %s", T::staticMetaObject.className(), name,
-               root ? root->metaObject()->className() : "nothing");
+        .fatal("%d %s named \"%s\" under %s, not one", static_cast<int>(found.size()),
+               T::staticMetaObject.className(), name, root ? root->metaObject()->className() : "nothing");
 }
 
 inline Catalogue& sampleCatalogue() {

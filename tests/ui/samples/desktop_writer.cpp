@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
         ++failures;
     };
-    // The report window by name, as the tests find it.
-    TopPanelDlg* top = window.topPanel();
+    // The top panel and its report window by name, as the tests find them.
+    auto* top = window.findChild<TopPanelDlg*>(QStringLiteral("topPanel"));
     auto* exportDialog = window.findChild<DlgPrint*>(QStringLiteral("exportDialog"));
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString name = QFileInfo(args[i]).completeBaseName();
