@@ -210,8 +210,8 @@ void DealerSessionTest::cardTextsStopAtWhatTheFileKeeps() {
     const OrderCard& card = fx.project.orderCard;
     const std::string OrderCard::*fields[] = {&OrderCard::orderNumber, &OrderCard::customerName,
                                               &OrderCard::address, &OrderCard::phone};
-    const QList<QLineEdit*> edits{panel.numberEdit(), panel.nameEdit(), panel.addressEdit(),
-                                  panel.phoneEdit()};
+    const QList<QLineEdit*> edits{child<QLineEdit>(&panel, "number"), child<QLineEdit>(&panel, "name"),
+                                  child<QLineEdit>(&panel, "address"), child<QLineEdit>(&panel, "phone")};
     for (int i = 0; i < edits.size(); ++i) {
         edits[i]->clear();
         edits[i]->insert(QString(300, QLatin1Char('7')));
@@ -228,7 +228,8 @@ void DealerSessionTest::qtTextsAndDatesAreRussian() {
     ProjectFixture fx;
     RecordingHub hub;
     DlgOrder panel(fx.context(hub), nullptr);
-    for (QDateEdit* d : {panel.orderDateEdit(), panel.readyDateEdit()}) {
+    for (QDateEdit* d :
+         {child<QDateEdit>(&panel, "orderDateEdit"), child<QDateEdit>(&panel, "readyDateEdit")}) {
         QCOMPARE(d->locale().language(), QLocale::Russian);
         QCOMPARE(d->calendarWidget()->locale().language(), QLocale::Russian);
     }

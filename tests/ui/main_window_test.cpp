@@ -112,7 +112,7 @@ void MainWindowTest::panelsFollowTheDocument() {
     card.customerName = "Петров";
     card.deliveryCost = 700;
     QVERIFY(editor.apply(edit::SetOrderCard{card}));
-    QCOMPARE(child<DlgOrder>(&window, "orderPanel")->nameEdit()->text(), QStringLiteral("Петров"));
+    QCOMPARE(child<QLineEdit>(&window, "name")->text(), QStringLiteral("Петров"));
     QCOMPARE(child<SumDlg>(&window, "sumPanel")->totalText(),
              QString::fromStdString(f.project.grandTotalText()));
     for (int kind = 0; kind < 4; ++kind)
@@ -120,7 +120,7 @@ void MainWindowTest::panelsFollowTheDocument() {
     // Undo shows what it put back: only what the step changed.
     Announced announced(*window.document());
     QVERIFY(window.document()->undo());
-    QVERIFY(child<DlgOrder>(&window, "orderPanel")->nameEdit()->text().isEmpty());
+    QVERIFY(child<QLineEdit>(&window, "name")->text().isEmpty());
     QVERIFY(!announced.seen.contains("choices"));
     QVERIFY(window.document()->undo());
     QCOMPARE(child<QLineEdit>(&window, "width")->text(), QStringLiteral("3000"));
@@ -405,7 +405,7 @@ const std::vector<WidgetAction>& widgetActions() {
          {"lock", "recalculated", "totals", "unlock"}},
         {"card",
          none,
-         [](CDalvexDlg& w) { child<DlgOrder>(&w, "orderPanel")->nameEdit()->setText("Иванов"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(&w, "name")->setText("Иванов"); },
          {"totals", "card"}},
     };
     return actions;
