@@ -364,7 +364,7 @@ const std::vector<WidgetAction>& widgetActions() {
          {"dimensions", "recalculated", "totals"}},
         {"discount",
          none,
-         [](CDalvexDlg& w) { child<SumDlg>(&w, "sumPanel")->discountEdit()->setText("5"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(&w, "discount")->setText("5"); },
          {"recalculated", "totals", "discount"}},
         {"option toggle", [](CDalvexDlg& w) { choose(w, "Далвекс"); },
          [](CDalvexDlg& w) { child<PictureButton>(&w, "optionButton")->click(); }, kSelection},

@@ -202,10 +202,10 @@ void OrderPanelsTest::discountEditsFollowTheirRule() {
     QCOMPARE(f.project.discountPercent, before);
     SumDlg panel(f.context(hub), nullptr);
     QSignalSpy announced(&f.document, &OrderDocument::totalsChanged);
-    paste(panel.discountEdit(), typed);
+    paste(child<QLineEdit>(&panel, "discount"), typed);
     QCOMPARE(f.project.discountPercent, after);
     QCOMPARE(f.project.result.discountPercent, after);
-    QCOMPARE(panel.discountEdit()->text(), shown);
+    QCOMPARE(child<QLineEdit>(&panel, "discount")->text(), shown);
     QVERIFY(announced.count() >= (typed == "250" ? 0 : 1));
     QCOMPARE(panel.totalText(), QString::fromStdString(f.project.grandTotalText()));
 }
@@ -214,14 +214,14 @@ void OrderPanelsTest::discountReloadShowsTheProjectDiscount() {
     ProjectFixture f;
     RecordingHub hub;
     SumDlg panel(f.context(hub), nullptr);
-    QCOMPARE(panel.discountEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(&panel, "discount")->text(), QStringLiteral("0"));
     QVERIFY(f.editor.apply(edit::SetDiscount{33.9}));
-    QCOMPARE(panel.discountEdit()->text(), QStringLiteral("33"));
+    QCOMPARE(child<QLineEdit>(&panel, "discount")->text(), QStringLiteral("33"));
     // Reloading does not feed back into the Project.
     QCOMPARE(f.project.discountPercent, 33.9);
     QVERIFY(f.document.undo());
     QVERIFY(!f.document.canUndo());
-    QCOMPARE(panel.discountEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(&panel, "discount")->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(OrderPanelsTest)
