@@ -130,12 +130,12 @@ void JournalWindowTest::theWindowFindsOpensAndFollowsOrders() {
                     {QStringLiteral("8 912 345"), 1},  {QStringLiteral("00013"), 1},
                     {QStringLiteral("нет такого"), 0}, {QString(), 3}};
     for (const auto& s : searches) {
-        j->searchEdit()->setText(s.typed);
+        child<QLineEdit>(j, "searchEdit")->setText(s.typed);
         QTRY_COMPARE(j->model()->total(), s.found);
     }
-    j->statusFilter()->setCurrentIndex(1 + static_cast<int>(journal::OrderStatus::Ready));
+    child<QComboBox>(j, "statusFilter")->setCurrentIndex(1 + static_cast<int>(journal::OrderStatus::Ready));
     QCOMPARE(j->model()->total(), int64_t{0});
-    j->statusFilter()->setCurrentIndex(0);
+    child<QComboBox>(j, "statusFilter")->setCurrentIndex(0);
 
     // The status of the selected order, then a payment through the dialog.
     j->selectNumber(12);
@@ -155,7 +155,7 @@ void JournalWindowTest::theWindowFindsOpensAndFollowsOrders() {
     const auto paid = w.journal().order(12).value();
     QCOMPARE(paid.summary.paid, int64_t{500050});
     QCOMPARE(paid.payments.at(0).note, std::string("Предоплата"));
-    QVERIFY(j->details()->text().contains(QStringLiteral("остаток 11030,82")));
+    QVERIFY(child<QLabel>(j, "details")->text().contains(QStringLiteral("остаток 11030,82")));
 
     // A double-click opens the order from its file, after the question about unsaved changes.
     w.scripted.saveAnswer = SaveAnswer::Discard;
@@ -168,7 +168,7 @@ void JournalWindowTest::theWindowFindsOpensAndFollowsOrders() {
     QVERIFY(!w.window.document()->modified());
 
     // The rows found, as a workbook.
-    j->searchEdit()->setText(QStringLiteral("иван"));
+    child<QLineEdit>(j, "searchEdit")->setText(QStringLiteral("иван"));
     j->refresh();
     w.scripted.nextPath = w.folder + QStringLiteral("/журнал.xml");
     j->exportRows();
