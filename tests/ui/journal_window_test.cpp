@@ -146,9 +146,10 @@ void JournalWindowTest::theWindowFindsOpensAndFollowsOrders() {
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<DlgPayment*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        QCOMPARE(dialog->amountEdit()->text(), QStringLiteral("16031,32")); // what is left to pay
-        dialog->amountEdit()->setText(QStringLiteral("5000,50"));
-        dialog->noteBox()->setCurrentText(QStringLiteral("Предоплата"));
+        QLineEdit* amount = child<QLineEdit>(dialog, "amountEdit");
+        QCOMPARE(amount->text(), QStringLiteral("16031,32")); // what is left to pay
+        amount->setText(QStringLiteral("5000,50"));
+        child<QComboBox>(dialog, "noteBox")->setCurrentText(QStringLiteral("Предоплата"));
         dialog->accept();
     });
     j->addPayment();
