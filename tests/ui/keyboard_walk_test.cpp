@@ -133,8 +133,8 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     const int32_t divider = door.dividers.begin()->first;
     SizeDlg* size = child<DraftDlg>(&w.window, "draftView")->sizeDialog();
     size->openFor(2, divider, w.window.mapToGlobal(QPoint(300, 300)));
-    typeInto(size->sizeEdit(), QStringLiteral("300,5"));
-    QTest::keyClick(size->sizeEdit(), Qt::Key_Return);
+    typeInto(child<QLineEdit>(size, "sizeEdit"), QStringLiteral("300,5"));
+    QTest::keyClick(child<QLineEdit>(size, "sizeEdit"), Qt::Key_Return);
     QVERIFY(!size->isVisible());
     QCOMPARE(door.panelSizeBeside(*door.divider(divider), false), 3005);
 }
