@@ -78,15 +78,15 @@ void CaptionsTest::sampleCaptionsShowWhole() {
     cut << cutCaptions(child<DlgSystems>(top, "systemsPicker"), QStringLiteral("systems"));
     cut << cutCaptions(top->printDialog(), QStringLiteral("print"));
     cut << cutCaptions(child<DlgPrint>(&window, "exportDialog"), QStringLiteral("xml"));
-    cut << cutCaptions(right->doorSizeDialog(), QStringLiteral("door widths"));
-    cut << cutCaptions(right->zoomDialog(), QStringLiteral("scaling"));
+    cut << cutCaptions(child<DlgDoorSize>(&window, "doorSizeDialog"), QStringLiteral("door widths"));
+    cut << cutCaptions(child<DlgZoomMaterial>(&window, "zoomDialog"), QStringLiteral("scaling"));
 
     ProjectEditor& editor = window.document()->editor();
     for (const DSSystem* system : test::sampleCatalogue().systems()) {
         editor.apply(edit::SelectSystem{system});
         const QString name = QString::fromStdString(system->code);
         cut << cutCaptions(right, name);
-        cut << cutCaptions(right->splitter(), name + QStringLiteral(" dividers"));
+        cut << cutCaptions(child<DlgSplitter>(right, "splitter"), name + QStringLiteral(" dividers"));
         cut << cutCaptions(child<DlgHands>(top, "handsPicker"), name + QStringLiteral(" handles"));
         for (HandleProfile* handle : system->handleProfiles(project.options)) {
             editor.apply(edit::SetHandleProfile{handle});
@@ -98,10 +98,10 @@ void CaptionsTest::sampleCaptionsShowWhole() {
 
     right->tabButton(1)->click();
     cut << cutCaptions(right, QStringLiteral("fillings"));
-    QComboBox* collections = right->collectionList();
+    QComboBox* collections = child<QComboBox>(right, "collectionList");
     for (int i = 0; i < collections->count(); ++i) {
         collections->setCurrentIndex(i);
-        cut << cutCaptions(right->thumbList(), collections->itemText(i));
+        cut << cutCaptions(child<CThumbListCtrl>(right, "thumbList"), collections->itemText(i));
     }
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

@@ -117,8 +117,8 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     // The door widths and the insert size take the tenth too: three doors of 1015,3 mm each, two of them
     // changed by half a millimetre either way.
     Walk w;
-    child<RightPanelDlg>(&w.window, "rightPanel")->doorParametersButton()->click();
-    DlgDoorSize* doors = child<RightPanelDlg>(&w.window, "rightPanel")->doorSizeDialog();
+    child<PictureButton>(&w.window, "doorParametersButton")->click();
+    DlgDoorSize* doors = child<DlgDoorSize>(&w.window, "doorSizeDialog");
     QCOMPARE(doors->widthEdit(2)->text(), QStringLiteral("1015,3"));
     typeInto(doors->widthEdit(0), QStringLiteral("1015,8"));
     typeInto(doors->widthEdit(1), QStringLiteral("1014.8"));
@@ -197,8 +197,8 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
     } cases[] = {
         {"door widths",
          [](Walk& w) -> QWidget* {
-             child<RightPanelDlg>(&w.window, "rightPanel")->doorParametersButton()->click();
-             return child<RightPanelDlg>(&w.window, "rightPanel")->doorSizeDialog();
+             child<PictureButton>(&w.window, "doorParametersButton")->click();
+             return child<DlgDoorSize>(&w.window, "doorSizeDialog");
          }},
         {"print",
          [](Walk& w) -> QWidget* {
@@ -262,7 +262,7 @@ void KeyboardWalkTest::tabVisitsEveryControlInReadingOrder() {
         {w.window.tabBar()->tab(0), "tab 1"},
         {w.window.tabBar()->tab(5), "tab 6"},
         {sketch, "sketch"},
-        {child<RightPanelDlg>(&w.window, "rightPanel")->doorParametersButton(), "Параметры дверей"},
+        {child<PictureButton>(&w.window, "doorParametersButton"), "Параметры дверей"},
     };
     // Once round from the sketch, by Tab alone.
     sketch->setFocus(Qt::TabFocusReason);
@@ -376,7 +376,7 @@ void KeyboardWalkTest::aTickedBoxShowsATick() {
     } cases[] = {
         {"Отображать размеры вставок",
          [](Walk& w) {
-             PictureButton* b = child<RightPanelDlg>(&w.window, "rightPanel")->insertSizesButton();
+             PictureButton* b = child<PictureButton>(&w.window, "insertSizesButton");
              if (!b->isChecked()) b->click();
              return b;
          }},

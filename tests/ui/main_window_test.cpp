@@ -80,7 +80,7 @@ void MainWindowTest::theSketchsHoverAndClicksReachTheirPanels() {
     QTest::mouseMove(sketch, door);
     QVERIFY(!child<InfoPanelDlg>(&window, "infoPanel")->firstLine().isEmpty());
     child<RightPanelDlg>(&window, "rightPanel")->showPage(1);
-    CThumbListCtrl* thumbs = child<RightPanelDlg>(&window, "rightPanel")->thumbList();
+    CThumbListCtrl* thumbs = child<CThumbListCtrl>(&window, "thumbList");
     {
         const QSignalBlocker quiet(thumbs);
         thumbs->setCurrentRow(0);
@@ -210,7 +210,8 @@ void MainWindowTest::nothingOverlapsAtAnySizeTheWindowAllows() {
                 QStringList found = overlaps(controls, right->rect());
                 // Only the web address is written over the logo.
                 for (const QWidget* w : controls)
-                    if (w != right->linkLabel() && w->geometry().intersects(right->logoBox()))
+                    if (w != child<TextLabel>(right, "linkLabel") &&
+                        w->geometry().intersects(right->logoBox()))
                         found << QString::fromLatin1(w->metaObject()->className()) +
                                      QStringLiteral(" over the logo");
                 QVERIFY2(found.isEmpty(), qPrintable(QString::number(window.height()) + QStringLiteral(": ") +
@@ -342,8 +343,8 @@ const std::vector<WidgetAction>& widgetActions() {
         {"divider profile",
          none,
          [](CDalvexDlg& w) {
-             child<RightPanelDlg>(&w, "rightPanel")->dividerButton()->click();
-             child<RightPanelDlg>(&w, "rightPanel")->splitter()->click(502);
+             child<PictureButton>(&w, "dividerButton")->click();
+             child<DlgSplitter>(&w, "splitter")->click(502);
          },
          {"choices"}},
         {"width typed",
@@ -370,28 +371,24 @@ const std::vector<WidgetAction>& widgetActions() {
          [](CDalvexDlg& w) { child<PictureButton>(&w, "optionButton")->click(); }, kSelection},
         {"roller entry", [](CDalvexDlg& w) { child<QComboBox>(&w, "doorCountList")->setCurrentIndex(1); },
          [](CDalvexDlg& w) {
-             QComboBox* rollers = child<RightPanelDlg>(&w, "rightPanel")->rollerList();
+             QComboBox* rollers = child<QComboBox>(&w, "rollerList");
              QCOMPARE(rollers->itemText(rollers->count() - 1), QStringLiteral("пивотный мех."));
              rollers->setCurrentIndex(rollers->count() - 1);
          },
          kSelection},
         {"height offset", none,
-         [](CDalvexDlg& w) {
-             child<RightPanelDlg>(&w, "rightPanel")->heightOffsetList()->setCurrentIndex(1);
-         },
-         kSelection},
+         [](CDalvexDlg& w) { child<QComboBox>(&w, "heightOffsetList")->setCurrentIndex(1); }, kSelection},
         {"bar length", chooseHandleWithTwoBars,
-         [](CDalvexDlg& w) { child<RightPanelDlg>(&w, "rightPanel")->barLengthList()->setCurrentIndex(1); },
-         kSelection},
+         [](CDalvexDlg& w) { child<QComboBox>(&w, "barLengthList")->setCurrentIndex(1); }, kSelection},
         {"running profile", [](CDalvexDlg& w) { choose(w, "Герлит"); },
-         [](CDalvexDlg& w) { child<RightPanelDlg>(&w, "rightPanel")->runningButton()->click(); }, kSelection},
+         [](CDalvexDlg& w) { child<PictureButton>(&w, "runningButton")->click(); }, kSelection},
         {"guide profile", [](CDalvexDlg& w) { choose(w, "Герлит"); },
-         [](CDalvexDlg& w) { child<RightPanelDlg>(&w, "rightPanel")->guideButton()->click(); }, kSelection},
+         [](CDalvexDlg& w) { child<PictureButton>(&w, "guideButton")->click(); }, kSelection},
         {"door widths OK",
          none,
          [](CDalvexDlg& w) {
-             child<RightPanelDlg>(&w, "rightPanel")->doorParametersButton()->click();
-             DlgDoorSize* dialog = child<RightPanelDlg>(&w, "rightPanel")->doorSizeDialog();
+             child<PictureButton>(&w, "doorParametersButton")->click();
+             DlgDoorSize* dialog = child<DlgDoorSize>(&w, "doorSizeDialog");
              // Widths shown with their tenth ("1015,3"): 10 mm from one door to the next.
              const auto shifted = [dialog](int door, int by) {
                  const double mm =
