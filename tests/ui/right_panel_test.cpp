@@ -817,12 +817,12 @@ void RightPanelTest::scalingDialogRanges() {
 
     p.selectFirstInsert(2);
     zoom->openFor(m);
-    QCOMPARE(items(zoom->fromList()), (QStringList{"1", "2", "3"}));
-    QCOMPARE(items(zoom->toList()), (QStringList{"3", "4"}));
-    QCOMPARE(zoom->fromList()->currentText(), QStringLiteral("1"));
-    QCOMPARE(zoom->toList()->currentText(), QStringLiteral("3"));
-    zoom->fromList()->setCurrentIndex(0);
-    zoom->toList()->setCurrentIndex(0);
+    QCOMPARE(items(child<QComboBox>(zoom, "fromList")), (QStringList{"1", "2", "3"}));
+    QCOMPARE(items(child<QComboBox>(zoom, "toList")), (QStringList{"3", "4"}));
+    QCOMPARE(child<QComboBox>(zoom, "fromList")->currentText(), QStringLiteral("1"));
+    QCOMPARE(child<QComboBox>(zoom, "toList")->currentText(), QStringLiteral("3"));
+    child<QComboBox>(zoom, "fromList")->setCurrentIndex(0);
+    child<QComboBox>(zoom, "toList")->setCurrentIndex(0);
     zoom->fitDoors();
     QVERIFY(zoom->isHidden());
     const Insert& filled = p.firstInsert(2);
@@ -836,16 +836,16 @@ void RightPanelTest::scalingDialogRanges() {
     // The remembered range is shown where the lists hold it.
     p.selectFirstInsert(1);
     zoom->openFor(m);
-    QCOMPARE(items(zoom->fromList()), (QStringList{"1", "2"}));
-    QCOMPARE(zoom->fromList()->currentText(), QStringLiteral("1"));
-    QCOMPARE(items(zoom->toList()), (QStringList{"2", "3", "4"}));
-    QCOMPARE(zoom->toList()->currentText(), QStringLiteral("3"));
+    QCOMPARE(items(child<QComboBox>(zoom, "fromList")), (QStringList{"1", "2"}));
+    QCOMPARE(child<QComboBox>(zoom, "fromList")->currentText(), QStringLiteral("1"));
+    QCOMPARE(items(child<QComboBox>(zoom, "toList")), (QStringList{"2", "3", "4"}));
+    QCOMPARE(child<QComboBox>(zoom, "toList")->currentText(), QStringLiteral("3"));
     zoom->reject();
     p.selectFirstInsert(3);
     zoom->openFor(m);
-    QCOMPARE(zoom->fromList()->currentText(), QStringLiteral("1"));
-    QCOMPARE(items(zoom->toList()), QStringList{"4"});
-    QCOMPARE(zoom->toList()->currentText(), QStringLiteral("4"));
+    QCOMPARE(child<QComboBox>(zoom, "fromList")->currentText(), QStringLiteral("1"));
+    QCOMPARE(items(child<QComboBox>(zoom, "toList")), QStringList{"4"});
+    QCOMPARE(child<QComboBox>(zoom, "toList")->currentText(), QStringLiteral("4"));
     zoom->reject();
     QCOMPARE(p.firstInsert(3).material, nullptr);
 }
