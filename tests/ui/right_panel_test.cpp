@@ -677,14 +677,15 @@ void RightPanelTest::doorWidthsDialogShowsTheDoors() {
         QCOMPARE(dlg->doorLabel(i)->text(), QStringLiteral("Дверь %1").arg(i + 1));
         sum += sketch.doors[static_cast<size_t>(i)].width;
     }
-    QCOMPARE(dlg->remainderEdit()->text(), QString::number((sketch.doorsTotalWidth - sum) / 10));
+    QLineEdit* remainder = child<QLineEdit>(dlg, "remainderEdit");
+    QCOMPARE(remainder->text(), QString::number((sketch.doorsTotalWidth - sum) / 10));
     // Emptying an edit adds that door's width to the remainder.
-    const double before = dlg->remainderEdit()->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const double before = remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     const double door0 = dlg->widthEdit(0)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     dlg->widthEdit(0)->clear();
-    QCOMPARE(dlg->remainderEdit()->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before + door0);
+    QCOMPARE(remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before + door0);
     dlg->widthEdit(0)->setText(QString::number(door0 + 7));
-    QCOMPARE(dlg->remainderEdit()->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before - 7);
+    QCOMPARE(remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before - 7);
     // Cancel unlocks and changes nothing.
     dlg->cancelButton()->click();
     QVERIFY(dlg->isHidden());
@@ -724,11 +725,11 @@ void RightPanelTest::doorWidthsDialogMessages() {
     const int a = total / 3;
     const int c = total - 2 * a;
     setWidths({a, a, c});
-    QCOMPARE(dlg->remainderEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("0"));
 
     // A gap: asked first; Cancel keeps the dialog open and the doors as they were.
     setWidths({a - 10, a, c});
-    QCOMPARE(dlg->remainderEdit()->text(), QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("10"));
     const int32_t width0 = sketch.doors[0].width;
     questions.answer = false;
     dlg->okButton()->click();
@@ -740,7 +741,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
 
     // Too wide: refused with the excess.
     setWidths({a + 10, a, c});
-    QCOMPARE(dlg->remainderEdit()->text(), QStringLiteral("-10"));
+    QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("-10"));
     dlg->okButton()->click();
     QCOMPARE(errors.errors,
              QStringList{QString::fromStdString(DoorWidthsEditor::negativeRemainderMessage(100))});
@@ -749,7 +750,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
 
     // A door below 100 mm although the total fits.
     setWidths({99, a + (a - 99), c});
-    QCOMPARE(dlg->remainderEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("0"));
     dlg->okButton()->click();
     QCOMPARE(errors.errors.last(), QString::fromStdString(DoorWidthsEditor::tooNarrowMessage(1000)));
     QVERIFY(dlg->isVisible());
