@@ -19,8 +19,8 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
-using test::child;
 
 namespace {
 

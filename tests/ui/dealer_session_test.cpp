@@ -21,9 +21,9 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::RecordingHub;
-using test::child;
 
 namespace {
 

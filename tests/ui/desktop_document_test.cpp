@@ -20,9 +20,9 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
-using test::child;
 
 Q_DECLARE_METATYPE(dalvex::ui::SaveAnswer)
 

@@ -33,9 +33,9 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
-using test::child;
 
 class JournalWindowTest : public QObject {
     Q_OBJECT

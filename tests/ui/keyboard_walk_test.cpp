@@ -26,10 +26,10 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
 using dalvex::ui::test::systemNamed;
-using test::child;
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
-using test::child;
 
 class OrderHistoryTest : public QObject {
     Q_OBJECT

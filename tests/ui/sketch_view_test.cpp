@@ -17,8 +17,8 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
-using test::child;
 using namespace dalvex::view;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::RecordingHub;
 
