@@ -142,6 +142,11 @@ public:
 
     bool ok() const { return window_ != nullptr; }
     CDalvexDlg& window() { return *window_; }
+    // The window's parts by name, as the tests reach them.
+    template <typename T> static T* part(const QObject* root, const char* name) {
+        return root->findChild<T*>(QString::fromLatin1(name));
+    }
+    ui::TopPanelDlg* top() { return part<ui::TopPanelDlg>(window_.get(), "topPanel"); }
     const QString& error() const { return error_; }
 
 private:
@@ -153,7 +158,7 @@ private:
 void BM_UiWidthChange(benchmark::State& state, Paint how, bool mixed) {
     Session s(state, mixed);
     if (!s.ok()) return;
-    QLineEdit* width = s.window().topPanel()->widthEdit();
+    QLineEdit* width = s.part<QLineEdit>(s.top(), "width");
     // Two widths in turn, as typed: every iteration is a change.
     const QString widths[] = {QString::number(kLargestWidth / 10 - 10), QString::number(kLargestWidth / 10)};
     int i = 0;
@@ -173,7 +178,7 @@ void sendMouse(QWidget* view, QEvent::Type type, QPoint at, Qt::MouseButton butt
 void BM_UiDividerDragStep(benchmark::State& state, Paint how) {
     Session s(state);
     if (!s.ok()) return;
-    ui::DraftDlg* view = s.window().draftView();
+    ui::DraftDlg* view = s.part<ui::DraftDlg>(&s.window(), "draftView");
     // The middle divider of the first door, under the mouse, then pressed.
     const PixelRect r = view->layout().doors[0].divider(kLargestDividers / 2);
     const QPoint start((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -217,7 +222,7 @@ void BM_UiTabSwitchAfterChange(benchmark::State& state, Paint how) {
     Session s(state);
     if (!s.ok()) return;
     ui::DlgTabs* tabs = s.window().tabBar();
-    QLineEdit* width = s.window().topPanel()->widthEdit();
+    QLineEdit* width = s.part<QLineEdit>(s.top(), "width");
     const QString widths[] = {QString::number(kLargestWidth / 10 - 10), QString::number(kLargestWidth / 10)};
     int i = 0;
     for (auto _ : state) {
@@ -241,7 +246,7 @@ void BM_UiOpenFile(benchmark::State& state, Paint how) {
         return;
     }
     const QString path = QString::fromStdString(pathToUtf8(file));
-    ui::FileCommands* files = s.window().findChild<ui::FileCommands*>();
+    ui::FileCommands* files = s.part<ui::FileCommands>(&s.window(), "fileCommands");
     for (auto _ : state) {
         files->openRecent(path);
         repainted(s.window(), how);

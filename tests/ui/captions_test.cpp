@@ -19,6 +19,7 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 
 namespace {
@@ -71,36 +72,36 @@ void CaptionsTest::sampleCaptionsShowWhole() {
     window.resize(CDalvexDlg::kMinWidth, CDalvexDlg::kMinHeight);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    TopPanelDlg* top = window.topPanel();
-    RightPanelDlg* right = window.rightPanel();
+    TopPanelDlg* top = child<TopPanelDlg>(&window, "topPanel");
+    RightPanelDlg* right = child<RightPanelDlg>(&window, "rightPanel");
     QStringList cut = cutCaptions(&window, QStringLiteral("main window"));
-    cut << cutCaptions(top->systemsPicker(), QStringLiteral("systems"));
+    cut << cutCaptions(child<DlgSystems>(top, "systemsPicker"), QStringLiteral("systems"));
     cut << cutCaptions(test::fileCommands(window).printDialog(), QStringLiteral("print"));
-    cut << cutCaptions(test::fileCommands(window).exportDialog(), QStringLiteral("xml"));
-    cut << cutCaptions(right->doorSizeDialog(), QStringLiteral("door widths"));
-    cut << cutCaptions(right->zoomDialog(), QStringLiteral("scaling"));
+    cut << cutCaptions(child<DlgPrint>(&window, "exportDialog"), QStringLiteral("xml"));
+    cut << cutCaptions(child<DlgDoorSize>(&window, "doorSizeDialog"), QStringLiteral("door widths"));
+    cut << cutCaptions(child<DlgZoomMaterial>(&window, "zoomDialog"), QStringLiteral("scaling"));
 
     ProjectEditor& editor = window.document()->editor();
     for (const DSSystem* system : test::sampleCatalogue().systems()) {
         editor.apply(edit::SelectSystem{system});
         const QString name = QString::fromStdString(system->code);
         cut << cutCaptions(right, name);
-        cut << cutCaptions(right->splitter(), name + QStringLiteral(" dividers"));
-        cut << cutCaptions(top->handsPicker(), name + QStringLiteral(" handles"));
+        cut << cutCaptions(child<DlgSplitter>(right, "splitter"), name + QStringLiteral(" dividers"));
+        cut << cutCaptions(child<DlgHands>(top, "handsPicker"), name + QStringLiteral(" handles"));
         for (HandleProfile* handle : system->handleProfiles(project.options)) {
             editor.apply(edit::SetHandleProfile{handle});
             const QString where = name + QStringLiteral(" ") + QString::fromStdString(handle->code);
             cut << cutCaptions(top, where);
-            cut << cutCaptions(top->colorsPicker(), where + QStringLiteral(" colours"));
+            cut << cutCaptions(child<DlgColors>(top, "colorsPicker"), where + QStringLiteral(" colours"));
         }
     }
 
     right->tabButton(1)->click();
     cut << cutCaptions(right, QStringLiteral("fillings"));
-    QComboBox* collections = right->collectionList();
+    QComboBox* collections = child<QComboBox>(right, "collectionList");
     for (int i = 0; i < collections->count(); ++i) {
         collections->setCurrentIndex(i);
-        cut << cutCaptions(right->thumbList(), collections->itemText(i));
+        cut << cutCaptions(child<CThumbListCtrl>(right, "thumbList"), collections->itemText(i));
     }
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

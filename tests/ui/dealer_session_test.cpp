@@ -21,6 +21,7 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::RecordingHub;
 
@@ -98,16 +99,16 @@ void DealerSessionTest::keysReachTheDimensionsOnlyFromTheirEdits() {
     window.resize(1366, 860);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    TopPanelDlg* top = window.topPanel();
-    const QList<QWidget*> dimensions{top->heightEdit(), top->widthEdit(), top->plinthEdit(),
-                                     top->chipboardEdit()};
+    TopPanelDlg* top = child<TopPanelDlg>(&window, "topPanel");
+    const QList<QWidget*> dimensions{child<QLineEdit>(top, "height"), child<QLineEdit>(top, "width"),
+                                     child<QLineEdit>(top, "plinth"), child<QLineEdit>(top, "chipboard")};
     auto pressBackspace = [&] {
         QWidget* target = QApplication::focusWidget();
         QTest::keyClick(target ? target : &window, Qt::Key_Backspace);
     };
     QVERIFY(!dimensions.contains(QApplication::focusWidget()));
 
-    DraftDlg* view = window.draftView();
+    DraftDlg* view = child<DraftDlg>(&window, "draftView");
     view->grab();
     QTest::mouseClick(view, Qt::LeftButton, {}, qpoint(centre(view->layout().doors[1].insert(1))));
     QVERIFY(
@@ -117,7 +118,7 @@ void DealerSessionTest::keysReachTheDimensionsOnlyFromTheirEdits() {
     QCOMPARE(fx.project.height, 20000);
 
     // Clicked into, the edit takes the keys; Enter commits and leaves it, and so does a click in the view.
-    QLineEdit* height = top->heightEdit();
+    QLineEdit* height = child<QLineEdit>(top, "height");
     QTest::mouseClick(height, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), height);
     QTest::keyClick(height, Qt::Key_End);
@@ -181,8 +182,8 @@ void DealerSessionTest::hoverFollowsARecalculation() {
     window.resize(1366, 860);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    DraftDlg* view = window.draftView();
-    InfoPanelDlg* info = window.infoPanel();
+    DraftDlg* view = child<DraftDlg>(&window, "draftView");
+    InfoPanelDlg* info = child<InfoPanelDlg>(&window, "infoPanel");
     view->grab();
     const DoorSketch& sketch = fx.project.sketch;
     const PixelRect insert = view->layout().doors[0].insert(1);
@@ -191,7 +192,7 @@ void DealerSessionTest::hoverFollowsARecalculation() {
     QCOMPARE(view->hoverRect(), insert);
     const QString before = info->secondLine();
 
-    window.topPanel()->heightEdit()->setText(QStringLiteral("1200"));
+    child<QLineEdit>(&window, "height")->setText(QStringLiteral("1200"));
     QCOMPARE(fx.project.height, 12000);
     view->grab();
     const PixelRect now = view->layout().doors[0].insert(1);
@@ -209,8 +210,8 @@ void DealerSessionTest::cardTextsStopAtWhatTheFileKeeps() {
     const OrderCard& card = fx.project.orderCard;
     const std::string OrderCard::*fields[] = {&OrderCard::orderNumber, &OrderCard::customerName,
                                               &OrderCard::address, &OrderCard::phone};
-    const QList<QLineEdit*> edits{panel.numberEdit(), panel.nameEdit(), panel.addressEdit(),
-                                  panel.phoneEdit()};
+    const QList<QLineEdit*> edits{child<QLineEdit>(&panel, "number"), child<QLineEdit>(&panel, "name"),
+                                  child<QLineEdit>(&panel, "address"), child<QLineEdit>(&panel, "phone")};
     for (int i = 0; i < edits.size(); ++i) {
         edits[i]->clear();
         edits[i]->insert(QString(300, QLatin1Char('7')));
@@ -227,7 +228,8 @@ void DealerSessionTest::qtTextsAndDatesAreRussian() {
     ProjectFixture fx;
     RecordingHub hub;
     DlgOrder panel(fx.context(hub), nullptr);
-    for (QDateEdit* d : {panel.orderDateEdit(), panel.readyDateEdit()}) {
+    for (QDateEdit* d :
+         {child<QDateEdit>(&panel, "orderDateEdit"), child<QDateEdit>(&panel, "readyDateEdit")}) {
         QCOMPARE(d->locale().language(), QLocale::Russian);
         QCOMPARE(d->calendarWidget()->locale().language(), QLocale::Russian);
     }

@@ -20,6 +20,7 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
 
@@ -149,7 +150,7 @@ void DesktopDocumentTest::asksBeforeUnsavedChangesAreLost() {
             test::fileCommands(w.window).openSketch();
             return w.window.document()->filePath() == other;
         default:
-            w.window.orderPanel()->newOrder();
+            child<DlgOrder>(&w.window, "orderPanel")->newOrder();
             return w.f.project.orderCard.customerName.empty();
         }
     };
@@ -173,7 +174,7 @@ void DesktopDocumentTest::asksBeforeUnsavedChangesAreLost() {
 void DesktopDocumentTest::aTypingUnderWayIsAnUnsavedChange() {
     Window w;
     w.window.show();
-    QLineEdit* width = w.window.topPanel()->widthEdit();
+    QLineEdit* width = child<QLineEdit>(&w.window, "width");
     width->setFocus();
     width->selectAll();
     QTest::keyClicks(width, QStringLiteral("2400"));

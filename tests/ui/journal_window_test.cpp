@@ -33,6 +33,7 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
 
@@ -82,7 +83,7 @@ struct Window {
     }
     DlgJournal* open() {
         window.showJournal();
-        return window.journalWindow();
+        return child<DlgJournal>(&window, "journalWindow");
     }
 };
 
@@ -129,12 +130,12 @@ void JournalWindowTest::theWindowFindsOpensAndFollowsOrders() {
                     {QStringLiteral("8 912 345"), 1},  {QStringLiteral("00013"), 1},
                     {QStringLiteral("нет такого"), 0}, {QString(), 3}};
     for (const auto& s : searches) {
-        j->searchEdit()->setText(s.typed);
+        child<QLineEdit>(j, "searchEdit")->setText(s.typed);
         QTRY_COMPARE(j->model()->total(), s.found);
     }
-    j->statusFilter()->setCurrentIndex(1 + static_cast<int>(journal::OrderStatus::Ready));
+    child<QComboBox>(j, "statusFilter")->setCurrentIndex(1 + static_cast<int>(journal::OrderStatus::Ready));
     QCOMPARE(j->model()->total(), int64_t{0});
-    j->statusFilter()->setCurrentIndex(0);
+    child<QComboBox>(j, "statusFilter")->setCurrentIndex(0);
 
     // The status of the selected order, then a payment through the dialog.
     j->selectNumber(12);
@@ -145,16 +146,17 @@ void JournalWindowTest::theWindowFindsOpensAndFollowsOrders() {
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<DlgPayment*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        QCOMPARE(dialog->amountEdit()->text(), QStringLiteral("16031,32")); // what is left to pay
-        dialog->amountEdit()->setText(QStringLiteral("5000,50"));
-        dialog->noteBox()->setCurrentText(QStringLiteral("Предоплата"));
+        QLineEdit* amount = child<QLineEdit>(dialog, "amountEdit");
+        QCOMPARE(amount->text(), QStringLiteral("16031,32")); // what is left to pay
+        amount->setText(QStringLiteral("5000,50"));
+        child<QComboBox>(dialog, "noteBox")->setCurrentText(QStringLiteral("Предоплата"));
         dialog->accept();
     });
     j->addPayment();
     const auto paid = w.journal().order(12).value();
     QCOMPARE(paid.summary.paid, int64_t{500050});
     QCOMPARE(paid.payments.at(0).note, std::string("Предоплата"));
-    QVERIFY(j->details()->text().contains(QStringLiteral("остаток 11030,82")));
+    QVERIFY(child<QLabel>(j, "details")->text().contains(QStringLiteral("остаток 11030,82")));
 
     // A double-click opens the order from its file, after the question about unsaved changes.
     w.scripted.saveAnswer = SaveAnswer::Discard;
@@ -167,7 +169,7 @@ void JournalWindowTest::theWindowFindsOpensAndFollowsOrders() {
     QVERIFY(!w.window.document()->modified());
 
     // The rows found, as a workbook.
-    j->searchEdit()->setText(QStringLiteral("иван"));
+    child<QLineEdit>(j, "searchEdit")->setText(QStringLiteral("иван"));
     j->refresh();
     w.scripted.nextPath = w.folder + QStringLiteral("/журнал.xml");
     j->exportRows();
@@ -254,7 +256,7 @@ void JournalWindowTest::aJournalThatIsOffSaysWhy() {
     journal::JournalSession session(toPath(garbage.fileName()), f.project.configFolder());
     CDalvexDlg window{f.project, f.artwork, folder, &session};
     window.showJournal();
-    QVERIFY(!window.journalWindow());
+    QVERIFY(!window.findChild<DlgJournal*>());
     QCOMPARE(scripted.errors.size(), 1);
     QVERIFY(scripted.errors.front().contains(garbage.fileName()));
     // Saving still works, and says once that the journal will take the order at the next start.
@@ -335,7 +337,8 @@ void JournalWindowTest::theKeyboardComesBackWhenTheJournalCloses() {
     w.window.show();
     w.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    QWidget* const controls[] = {w.window.draftView(), w.window.topPanel()->widthEdit()};
+    QWidget* const controls[] = {child<DraftDlg>(&w.window, "draftView"),
+                                 child<QLineEdit>(&w.window, "width")};
     for (QWidget* before : controls) {
         before->setFocus(Qt::TabFocusReason);
         DlgJournal* journal = w.open();

@@ -26,6 +26,7 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
 using dalvex::ui::test::systemNamed;
@@ -42,7 +43,7 @@ struct Walk {
         active = QTest::qWaitForWindowActive(&window);
     }
     bool active = false;
-    TopPanelDlg& top() { return *window.topPanel(); }
+    TopPanelDlg& top() { return *child<TopPanelDlg>(&window, "topPanel"); }
     void choose(const char* system) {
         window.document()->editor().apply(edit::SelectSystem{systemNamed(system)});
     }
@@ -89,26 +90,26 @@ private slots:
 void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     const struct {
         const char* system;
-        QLineEdit* (TopPanelDlg::*field)() const;
+        const char* field; // the edit's name
         int32_t Project::*stored;
         const char* typed;
         int32_t tenths;
         const char* shown;
     } cases[] = {
-        {"Борвик", &TopPanelDlg::widthEdit, &Project::width, "2780,5", 27805, "2780,5"},
-        {"Борвик", &TopPanelDlg::widthEdit, &Project::width, "2780.5", 27805, "2780,5"},
-        {"Борвик", &TopPanelDlg::widthEdit, &Project::width, "2780,56", 27806, "2780,6"},
-        {"Борвик", &TopPanelDlg::widthEdit, &Project::width, "2780,0", 27800, "2780"},
-        {"Борвик", &TopPanelDlg::heightEdit, &Project::height, "2450.5", 24505, "2450,5"},
-        {"Далвекс", &TopPanelDlg::plinthEdit, &Project::plinthHeight, "60,5", 605, "60,5"},
-        {"Далвекс", &TopPanelDlg::chipboardEdit, &Project::chipboardWidth, "16,3", 163, "16,3"},
+        {"Борвик", "width", &Project::width, "2780,5", 27805, "2780,5"},
+        {"Борвик", "width", &Project::width, "2780.5", 27805, "2780,5"},
+        {"Борвик", "width", &Project::width, "2780,56", 27806, "2780,6"},
+        {"Борвик", "width", &Project::width, "2780,0", 27800, "2780"},
+        {"Борвик", "height", &Project::height, "2450.5", 24505, "2450,5"},
+        {"Далвекс", "plinth", &Project::plinthHeight, "60,5", 605, "60,5"},
+        {"Далвекс", "chipboard", &Project::chipboardWidth, "16,3", 163, "16,3"},
     };
     for (const auto& c : cases) {
         Walk w;
         w.choose(c.system);
-        QLineEdit* edit = (w.top().*c.field)();
+        QLineEdit* edit = child<QLineEdit>(&w.top(), c.field);
         typeInto(edit, QString::fromUtf8(c.typed));
-        w.window.draftView()->setFocus(Qt::TabFocusReason);
+        child<DraftDlg>(&w.window, "draftView")->setFocus(Qt::TabFocusReason);
         QCOMPARE(w.f.project.*c.stored, c.tenths);
         QCOMPARE(edit->text(), QString::fromUtf8(c.shown));
     }
@@ -116,8 +117,8 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     // The door widths and the insert size take the tenth too: three doors of 1015,3 mm each, two of them
     // changed by half a millimetre either way.
     Walk w;
-    w.window.rightPanel()->doorParametersButton()->click();
-    DlgDoorSize* doors = w.window.rightPanel()->doorSizeDialog();
+    child<PictureButton>(&w.window, "doorParametersButton")->click();
+    DlgDoorSize* doors = child<DlgDoorSize>(&w.window, "doorSizeDialog");
     QCOMPARE(doors->widthEdit(2)->text(), QStringLiteral("1015,3"));
     typeInto(doors->widthEdit(0), QStringLiteral("1015,8"));
     typeInto(doors->widthEdit(1), QStringLiteral("1014.8"));
@@ -130,31 +131,31 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     QVERIFY(editor.apply(edit::Split{2, 1, 5000, true}));
     const Door& door = w.f.project.sketch.doors[2];
     const int32_t divider = door.dividers.begin()->first;
-    SizeDlg* size = w.window.draftView()->sizeDialog();
+    SizeDlg* size = child<DraftDlg>(&w.window, "draftView")->sizeDialog();
     size->openFor(2, divider, w.window.mapToGlobal(QPoint(300, 300)));
-    typeInto(size->sizeEdit(), QStringLiteral("300,5"));
-    QTest::keyClick(size->sizeEdit(), Qt::Key_Return);
+    typeInto(child<QLineEdit>(size, "sizeEdit"), QStringLiteral("300,5"));
+    QTest::keyClick(child<QLineEdit>(size, "sizeEdit"), Qt::Key_Return);
     QVERIFY(!size->isVisible());
     QCOMPARE(door.panelSizeBeside(*door.divider(divider), false), 3005);
 }
 
 void KeyboardWalkTest::aRefusedValueStaysFramedWithItsRange() {
     const struct {
-        QLineEdit* (TopPanelDlg::*field)() const;
+        const char* field; // the edit's name
         int32_t Project::*stored;
         const char* typed;
         const char* range; // empty: taken
     } cases[] = {
-        {&TopPanelDlg::widthEdit, &Project::width, "0", "Ширина проёма: от 100 до 100 000 мм"},
-        {&TopPanelDlg::widthEdit, &Project::width, "10", "Ширина проёма: от 100 до 100 000 мм"},
-        {&TopPanelDlg::widthEdit, &Project::width, "99999999", "Ширина проёма: от 100 до 100 000 мм"},
-        {&TopPanelDlg::widthEdit, &Project::width, "2780mm", "Ширина проёма: от 100 до 100 000 мм"},
-        {&TopPanelDlg::heightEdit, &Project::height, "20000", "Высота проёма: от 100 до 10 000 мм"},
-        {&TopPanelDlg::heightEdit, &Project::height, "2450", ""},
+        {"width", &Project::width, "0", "Ширина проёма: от 100 до 100 000 мм"},
+        {"width", &Project::width, "10", "Ширина проёма: от 100 до 100 000 мм"},
+        {"width", &Project::width, "99999999", "Ширина проёма: от 100 до 100 000 мм"},
+        {"width", &Project::width, "2780mm", "Ширина проёма: от 100 до 100 000 мм"},
+        {"height", &Project::height, "20000", "Высота проёма: от 100 до 10 000 мм"},
+        {"height", &Project::height, "2450", ""},
     };
     for (const auto& c : cases) {
         Walk w;
-        QLineEdit* edit = (w.top().*c.field)();
+        QLineEdit* edit = child<QLineEdit>(&w.top(), c.field);
         const QString typed = QString::fromUtf8(c.typed);
         typeInto(edit, typed);
         // The last value the order took, on the way to the refused one.
@@ -162,15 +163,15 @@ void KeyboardWalkTest::aRefusedValueStaysFramedWithItsRange() {
         const bool refused = *c.range != '\0';
         QCOMPARE(edit->text(), typed);
         QCOMPARE(framedRed(edit), refused);
-        QCOMPARE(w.window.infoPanel()->firstLine(), QString::fromUtf8(c.range));
+        QCOMPARE(child<InfoPanelDlg>(&w.window, "infoPanel")->firstLine(), QString::fromUtf8(c.range));
         if (!refused) continue;
         // Esc brings the last good value back; so does leaving the field after another refused entry.
         QTest::keyClick(edit, Qt::Key_Escape);
         QCOMPARE(edit->text(), before);
         QVERIFY(!framedRed(edit));
-        QCOMPARE(w.window.infoPanel()->firstLine(), QString());
+        QCOMPARE(child<InfoPanelDlg>(&w.window, "infoPanel")->firstLine(), QString());
         typeInto(edit, typed);
-        w.window.draftView()->setFocus(Qt::TabFocusReason);
+        child<DraftDlg>(&w.window, "draftView")->setFocus(Qt::TabFocusReason);
         QCOMPARE(edit->text(), before);
         QVERIFY(!framedRed(edit));
     }
@@ -180,7 +181,7 @@ void KeyboardWalkTest::aRefusedValueStaysFramedWithItsRange() {
          {QStringLiteral("2 780"), QStringLiteral("2\u00A0780"), QStringLiteral("2\u202F780")}) {
         Walk w;
         QApplication::clipboard()->setText(pasted);
-        QLineEdit* edit = w.top().widthEdit();
+        QLineEdit* edit = child<QLineEdit>(&w.top(), "width");
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -196,8 +197,8 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
     } cases[] = {
         {"door widths",
          [](Walk& w) -> QWidget* {
-             w.window.rightPanel()->doorParametersButton()->click();
-             return w.window.rightPanel()->doorSizeDialog();
+             child<PictureButton>(&w.window, "doorParametersButton")->click();
+             return child<DlgDoorSize>(&w.window, "doorSizeDialog");
          }},
         {"print",
          [](Walk& w) -> QWidget* {
@@ -207,13 +208,13 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
         {"workbook",
          [](Walk& w) -> QWidget* {
              w.projectButton(QStringLiteral("Сохранить в xml"))->click();
-             return test::fileCommands(w.window).exportDialog();
+             return child<DlgPrint>(&w.window, "exportDialog");
          }},
         {"insert size",
          [](Walk& w) -> QWidget* {
              ProjectEditor& editor = w.window.document()->editor();
              editor.apply(edit::Split{0, 1, 5000, true});
-             SizeDlg* size = w.window.draftView()->sizeDialog();
+             SizeDlg* size = child<DraftDlg>(&w.window, "draftView")->sizeDialog();
              size->openFor(0, w.f.project.sketch.doors[0].dividers.begin()->first, QPoint(200, 200));
              return size;
          }},
@@ -222,7 +223,8 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
         for (bool sketch : {true, false}) {
             Walk w;
             QVERIFY(w.active);
-            QWidget* before = sketch ? static_cast<QWidget*>(w.window.draftView()) : w.top().widthEdit();
+            QWidget* before = sketch ? static_cast<QWidget*>(child<DraftDlg>(&w.window, "draftView"))
+                                     : child<QLineEdit>(&w.top(), "width");
             before->setFocus(Qt::TabFocusReason);
             QWidget* dialog = c.open(w);
             QVERIFY2(dialog->isVisible(), c.name);
@@ -244,15 +246,15 @@ void KeyboardWalkTest::theKeyboardComesBackAfterADialog() {
 void KeyboardWalkTest::tabVisitsEveryControlInReadingOrder() {
     Walk w;
     TopPanelDlg& top = w.top();
-    QWidget* sketch = w.window.draftView();
+    QWidget* sketch = child<DraftDlg>(&w.window, "draftView");
     const std::pair<QWidget*, const char*> expected[] = {
         {top.journalButton(), "Журнал"},
         {top.pickerButton(0), "system"},
         {top.pickerButton(1), "handle"},
         {top.pickerButton(2), "colour"},
-        {top.heightEdit(), "height"},
-        {top.widthEdit(), "width"},
-        {top.doorCountList(), "doors"},
+        {child<QLineEdit>(&top, "height"), "height"},
+        {child<QLineEdit>(&top, "width"), "width"},
+        {child<QComboBox>(&top, "doorCountList"), "doors"},
         {w.projectButton(QStringLiteral("Открыть")), "Открыть"},
         {w.projectButton(QStringLiteral("Сохранить")), "Сохранить"},
         {w.projectButton(QStringLiteral("Сохранить в xml")), "Сохранить в xml"},
@@ -260,7 +262,7 @@ void KeyboardWalkTest::tabVisitsEveryControlInReadingOrder() {
         {w.window.tabBar()->tab(0), "tab 1"},
         {w.window.tabBar()->tab(5), "tab 6"},
         {sketch, "sketch"},
-        {w.window.rightPanel()->doorParametersButton(), "Параметры дверей"},
+        {child<PictureButton>(&w.window, "doorParametersButton"), "Параметры дверей"},
     };
     // Once round from the sketch, by Tab alone.
     sketch->setFocus(Qt::TabFocusReason);
@@ -298,11 +300,15 @@ void KeyboardWalkTest::tabKeysSwitchTheLeftTabsWherever() {
         Qt::KeyboardModifiers modifiers;
         int tab;
     } cases[] = {
-        {"doors", [](Walk& w) { return w.top().doorCountList(); }, Qt::Key_PageDown, Qt::ControlModifier, 1},
-        {"doors", [](Walk& w) { return w.top().doorCountList(); }, Qt::Key_PageUp, Qt::ControlModifier, 5},
-        {"width", [](Walk& w) { return w.top().widthEdit(); }, Qt::Key_Tab, Qt::ControlModifier, 1},
-        {"sketch", [](Walk& w) { return w.window.draftView(); }, Qt::Key_PageUp, Qt::ControlModifier, 5},
-        {"sketch", [](Walk& w) { return w.window.draftView(); }, Qt::Key_Backtab,
+        {"doors", [](Walk& w) { return child<QComboBox>(&w.top(), "doorCountList"); }, Qt::Key_PageDown,
+         Qt::ControlModifier, 1},
+        {"doors", [](Walk& w) { return child<QComboBox>(&w.top(), "doorCountList"); }, Qt::Key_PageUp,
+         Qt::ControlModifier, 5},
+        {"width", [](Walk& w) { return child<QLineEdit>(&w.top(), "width"); }, Qt::Key_Tab,
+         Qt::ControlModifier, 1},
+        {"sketch", [](Walk& w) { return child<DraftDlg>(&w.window, "draftView"); }, Qt::Key_PageUp,
+         Qt::ControlModifier, 5},
+        {"sketch", [](Walk& w) { return child<DraftDlg>(&w.window, "draftView"); }, Qt::Key_Backtab,
          Qt::ControlModifier | Qt::ShiftModifier, 5},
     };
     for (const auto& c : cases) {
@@ -338,7 +344,7 @@ void KeyboardWalkTest::pickersCloseWithoutChoosing() {
         {"Escape", [](Walk&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
         {"click outside",
          [](Walk& w) {
-             QWidget* sketch = w.window.draftView();
+             QWidget* sketch = child<DraftDlg>(&w.window, "draftView");
              QTest::mouseClick(sketch, Qt::LeftButton, {},
                                QPoint(sketch->width() / 2, sketch->height() - 20));
          }},
@@ -346,12 +352,14 @@ void KeyboardWalkTest::pickersCloseWithoutChoosing() {
     for (const auto& c : cases)
         for (int which = 0; which < 3; ++which) {
             Walk w;
-            w.window.draftView()->setFocus(Qt::TabFocusReason);
+            child<DraftDlg>(&w.window, "draftView")->setFocus(Qt::TabFocusReason);
             const Project& p = w.f.project;
             const auto chosen = std::tuple(p.calculator, p.handleProfile, p.profileColor);
-            QSignalSpy clicked(w.window.draftView(), &DraftDlg::sketchClicked);
+            QSignalSpy clicked(child<DraftDlg>(&w.window, "draftView"), &DraftDlg::sketchClicked);
             w.top().pickerButton(which)->click();
-            QWidget* picker[] = {w.top().systemsPicker(), w.top().handsPicker(), w.top().colorsPicker()};
+            QWidget* picker[] = {child<DlgSystems>(&w.top(), "systemsPicker"),
+                                 child<DlgHands>(&w.top(), "handsPicker"),
+                                 child<DlgColors>(&w.top(), "colorsPicker")};
             QVERIFY2(picker[which]->isVisible(), c.how);
             c.close(w);
             QVERIFY2(!picker[which]->isVisible(), c.how);
@@ -368,12 +376,13 @@ void KeyboardWalkTest::aTickedBoxShowsATick() {
     } cases[] = {
         {"Отображать размеры вставок",
          [](Walk& w) {
-             PictureButton* b = w.window.rightPanel()->insertSizesButton();
+             PictureButton* b = child<PictureButton>(&w.window, "insertSizesButton");
              if (!b->isChecked()) b->click();
              return b;
          }},
         {"print", [](Walk& w) { return test::fileCommands(w.window).printDialog()->toggleButton(DlgPrint::Order); }},
-        {"workbook", [](Walk& w) { return test::fileCommands(w.window).exportDialog()->toggleButton(DlgPrint::Price); }},
+        {"workbook",
+         [](Walk& w) { return child<DlgPrint>(&w.window, "exportDialog")->toggleButton(DlgPrint::Price); }},
     };
     for (const auto& c : cases) {
         Walk w;

@@ -29,6 +29,7 @@
 using namespace dalvex;
 using namespace dalvex::ui;
 using dalvex::ui::test::Announced;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::ScriptedPrompts;
 using dalvex::ui::test::systemNamed;
@@ -73,13 +74,13 @@ void MainWindowTest::theSketchsHoverAndClicksReachTheirPanels() {
     ProjectFixture f;
     CDalvexDlg window(f.project, f.artwork);
     window.show();
-    DraftDlg* sketch = window.draftView();
+    DraftDlg* sketch = child<DraftDlg>(&window, "draftView");
     sketch->grab();
     const QPoint door(sketch->width() / 4, sketch->height() / 2);
     QTest::mouseMove(sketch, door);
-    QVERIFY(!window.infoPanel()->firstLine().isEmpty());
-    window.rightPanel()->showPage(1);
-    CThumbListCtrl* thumbs = window.rightPanel()->thumbList();
+    QVERIFY(!child<InfoPanelDlg>(&window, "infoPanel")->firstLine().isEmpty());
+    child<RightPanelDlg>(&window, "rightPanel")->showPage(1);
+    CThumbListCtrl* thumbs = child<CThumbListCtrl>(&window, "thumbList");
     {
         const QSignalBlocker quiet(thumbs);
         thumbs->setCurrentRow(0);
@@ -98,11 +99,12 @@ void MainWindowTest::panelsFollowTheDocument() {
         window.table(kind)->sections(); // made now: only a change makes them stale
     // A calculation: the total, the tables and the cutting plan follow.
     QVERIFY(editor.apply(edit::SetWidth{24000}));
-    QCOMPARE(window.sumPanel()->totalText(), QString::fromStdString(f.project.grandTotalText()));
+    QCOMPARE(child<SumDlg>(&window, "sumPanel")->totalText(),
+             QString::fromStdString(f.project.grandTotalText()));
     for (int kind = 0; kind < 4; ++kind)
         QVERIFY(window.table(kind)->stale());
     QVERIFY(window.cutPlanView()->stale());
-    QCOMPARE(window.topPanel()->widthEdit()->text(), QStringLiteral("2400"));
+    QCOMPARE(child<QLineEdit>(&window, "width")->text(), QStringLiteral("2400"));
     // The card's charges change the total and the tables without a calculation.
     for (int kind = 0; kind < 4; ++kind)
         window.table(kind)->sections();
@@ -110,17 +112,18 @@ void MainWindowTest::panelsFollowTheDocument() {
     card.customerName = "Петров";
     card.deliveryCost = 700;
     QVERIFY(editor.apply(edit::SetOrderCard{card}));
-    QCOMPARE(window.orderPanel()->nameEdit()->text(), QStringLiteral("Петров"));
-    QCOMPARE(window.sumPanel()->totalText(), QString::fromStdString(f.project.grandTotalText()));
+    QCOMPARE(child<QLineEdit>(&window, "name")->text(), QStringLiteral("Петров"));
+    QCOMPARE(child<SumDlg>(&window, "sumPanel")->totalText(),
+             QString::fromStdString(f.project.grandTotalText()));
     for (int kind = 0; kind < 4; ++kind)
         QVERIFY(window.table(kind)->stale());
     // Undo shows what it put back: only what the step changed.
     Announced announced(*window.document());
     QVERIFY(window.document()->undo());
-    QVERIFY(window.orderPanel()->nameEdit()->text().isEmpty());
+    QVERIFY(child<QLineEdit>(&window, "name")->text().isEmpty());
     QVERIFY(!announced.seen.contains("choices"));
     QVERIFY(window.document()->undo());
-    QCOMPARE(window.topPanel()->widthEdit()->text(), QStringLiteral("3000"));
+    QCOMPARE(child<QLineEdit>(&window, "width")->text(), QStringLiteral("3000"));
     QVERIFY(announced.seen.contains("dimensions"));
 }
 
@@ -131,25 +134,27 @@ void MainWindowTest::keepsFixedPanelsAtTheMinimumSize() {
     window.resize(500, 300);
     const int h = CDalvexDlg::kMinHeight;
     QCOMPARE(window.size(), QSize(1204, h));
-    const int t = window.topPanel()->geometry().bottom() + 1;
-    QCOMPARE(window.topPanel()->geometry(), QRect(0, 0, 970, t));
-    QCOMPARE(window.sumPanel()->geometry(),
-             QRect(1204 - window.sumPanel()->width(), 0, window.sumPanel()->width(), t));
+    const int t = child<TopPanelDlg>(&window, "topPanel")->geometry().bottom() + 1;
+    QCOMPARE(child<TopPanelDlg>(&window, "topPanel")->geometry(), QRect(0, 0, 970, t));
+    QCOMPARE(child<SumDlg>(&window, "sumPanel")->geometry(),
+             QRect(1204 - child<SumDlg>(&window, "sumPanel")->width(), 0,
+                   child<SumDlg>(&window, "sumPanel")->width(), t));
     QCOMPARE(window.logo()->geometry().left(), 970);
-    QCOMPARE(window.logo()->geometry().right() + 1, window.sumPanel()->x());
+    QCOMPARE(window.logo()->geometry().right() + 1, child<SumDlg>(&window, "sumPanel")->x());
     QCOMPARE(window.tabBar()->geometry(), QRect(0, t, 39, h - t));
-    QCOMPARE(window.rightPanel()->geometry(), QRect(1204 - 280, t, 280, h - t));
-    QCOMPARE(window.orderPanel()->geometry(), window.rightPanel()->geometry());
-    QCOMPARE(window.infoPanel()->geometry(), QRect(39, h - 60, 1204 - 39 - 280, 60));
-    QCOMPARE(window.draftView()->geometry(), QRect(39, t, 1204 - 39 - 280, h - 60 - t));
+    QCOMPARE(child<RightPanelDlg>(&window, "rightPanel")->geometry(), QRect(1204 - 280, t, 280, h - t));
+    QCOMPARE(child<DlgOrder>(&window, "orderPanel")->geometry(),
+             child<RightPanelDlg>(&window, "rightPanel")->geometry());
+    QCOMPARE(child<InfoPanelDlg>(&window, "infoPanel")->geometry(), QRect(39, h - 60, 1204 - 39 - 280, 60));
+    QCOMPARE(child<DraftDlg>(&window, "draftView")->geometry(), QRect(39, t, 1204 - 39 - 280, h - 60 - t));
     for (int kind : {0, 2, 3})
         QCOMPARE(window.table(kind)->geometry(), QRect(39, t, 1204 - 39, h - t));
     QCOMPARE(window.table(1)->geometry(), QRect(39, t, 1204 - 280 - 39, h - t));
 
     window.resize(1500, 900);
-    QCOMPARE(window.rightPanel()->geometry(), QRect(1500 - 280, t, 280, 900 - t));
-    QCOMPARE(window.draftView()->width(), 1500 - 39 - 280);
-    QCOMPARE(window.infoPanel()->height(), 60);
+    QCOMPARE(child<RightPanelDlg>(&window, "rightPanel")->geometry(), QRect(1500 - 280, t, 280, 900 - t));
+    QCOMPARE(child<DraftDlg>(&window, "draftView")->width(), 1500 - 39 - 280);
+    QCOMPARE(child<InfoPanelDlg>(&window, "infoPanel")->height(), 60);
 }
 
 namespace {
@@ -184,7 +189,7 @@ void MainWindowTest::nothingOverlapsAtAnySizeTheWindowAllows() {
     ProjectFixture f;
     CDalvexDlg window(f.project, f.artwork);
     window.show();
-    RightPanelDlg* right = window.rightPanel();
+    RightPanelDlg* right = child<RightPanelDlg>(&window, "rightPanel");
     // Laptop screens less the title bar and the task bar take the window as it is; a smaller size gives the
     // least the window allows.
     for (const QSize asked : {QSize(1280, 720), QSize(1366, 728), QSize(1920, 1080), QSize(800, 600)}) {
@@ -205,7 +210,8 @@ void MainWindowTest::nothingOverlapsAtAnySizeTheWindowAllows() {
                 QStringList found = overlaps(controls, right->rect());
                 // Only the web address is written over the logo.
                 for (const QWidget* w : controls)
-                    if (w != right->linkLabel() && w->geometry().intersects(right->logoBox()))
+                    if (w != child<TextLabel>(right, "linkLabel") &&
+                        w->geometry().intersects(right->logoBox()))
                         found << QString::fromLatin1(w->metaObject()->className()) +
                                      QStringLiteral(" over the logo");
                 QVERIFY2(found.isEmpty(), qPrintable(QString::number(window.height()) + QStringLiteral(": ") +
@@ -235,15 +241,15 @@ void MainWindowTest::showsThePanelsOfEachTab() {
     for (int tab = 0; tab < DlgTabs::kTabCount; ++tab) {
         window.tabBar()->select(tab);
         QCOMPARE(window.tabBar()->selected(), tab);
-        QCOMPARE(window.rightPanel()->isVisible(), tab == 0);
-        QCOMPARE(window.infoPanel()->isVisible(), tab == 0);
-        QCOMPARE(window.draftView()->isVisible(), tab == 0);
-        QCOMPARE(window.orderPanel()->isVisible(), tab == 2);
+        QCOMPARE(child<RightPanelDlg>(&window, "rightPanel")->isVisible(), tab == 0);
+        QCOMPARE(child<InfoPanelDlg>(&window, "infoPanel")->isVisible(), tab == 0);
+        QCOMPARE(child<DraftDlg>(&window, "draftView")->isVisible(), tab == 0);
+        QCOMPARE(child<DlgOrder>(&window, "orderPanel")->isVisible(), tab == 2);
         QCOMPARE(window.cutPlanView()->isVisible(), tab == 5);
         for (int kind = 0; kind < 4; ++kind)
             QCOMPARE(window.table(kind)->isVisible(), tab == kind + 1);
-        QVERIFY(window.topPanel()->isVisible());
-        QVERIFY(window.sumPanel()->isVisible());
+        QVERIFY(child<TopPanelDlg>(&window, "topPanel")->isVisible());
+        QVERIFY(child<SumDlg>(&window, "sumPanel")->isVisible());
         QVERIFY(window.tabBar()->isVisible());
         // The selected tab stands out: wider and further left than the others.
         for (int i = 0; i < DlgTabs::kTabCount; ++i) {
@@ -261,13 +267,13 @@ void MainWindowTest::lockingRemovesTheMinimiseButton() {
     window.notify(Notification::LockPanels);
     QVERIFY(!window.minimiseButtonShown());
     QVERIFY(window.isVisible());
-    QVERIFY(!window.topPanel()->isEnabled());
-    QVERIFY(!window.draftView()->isEnabled());
+    QVERIFY(!child<TopPanelDlg>(&window, "topPanel")->isEnabled());
+    QVERIFY(!child<DraftDlg>(&window, "draftView")->isEnabled());
     QVERIFY(!window.tabBar()->isEnabled());
     window.notify(Notification::UnlockPanels);
     QVERIFY(window.minimiseButtonShown());
-    QVERIFY(window.topPanel()->isEnabled());
-    QVERIFY(window.sumPanel()->isEnabled());
+    QVERIFY(child<TopPanelDlg>(&window, "topPanel")->isEnabled());
+    QVERIFY(child<SumDlg>(&window, "sumPanel")->isEnabled());
 }
 
 void MainWindowTest::startsOnTheSketchTabWithTheDefaultProject() {
@@ -277,7 +283,7 @@ void MainWindowTest::startsOnTheSketchTabWithTheDefaultProject() {
     QCOMPARE(window.minimumSize(), QSize(CDalvexDlg::kMinWidth, CDalvexDlg::kMinHeight));
     QCOMPARE(window.tabBar()->selected(), 0);
     QCOMPARE(f.project.doorCount, 3);
-    QCOMPARE(window.topPanel()->pickerButton(0)->text(), QStringLiteral("Борвик"));
+    QCOMPARE(child<TopPanelDlg>(&window, "topPanel")->pickerButton(0)->text(), QStringLiteral("Борвик"));
 }
 
 namespace {
@@ -323,65 +329,66 @@ const std::vector<WidgetAction>& widgetActions() {
         {"system",
          none,
          [](CDalvexDlg& w) {
-             w.topPanel()->systemsPicker()->click(entryId(w.topPanel()->systemsPicker(), "Далвекс"));
+             child<DlgSystems>(&w, "systemsPicker")
+                 ->click(entryId(child<DlgSystems>(&w, "systemsPicker"), "Далвекс"));
          },
          {"choices", "dimensions", "recalculated", "totals"}},
-        {"handle", none, [](CDalvexDlg& w) { w.topPanel()->handsPicker()->click(502); }, kSelection},
+        {"handle", none, [](CDalvexDlg& w) { child<DlgHands>(&w, "handsPicker")->click(502); }, kSelection},
         {"colour", none,
          [](CDalvexDlg& w) {
-             w.topPanel()->colorsPicker()->click(w.topPanel()->colorsPicker()->entries().back().id);
+             child<DlgColors>(&w, "colorsPicker")
+                 ->click(child<DlgColors>(&w, "colorsPicker")->entries().back().id);
          },
          kSelection},
         {"divider profile",
          none,
          [](CDalvexDlg& w) {
-             w.rightPanel()->dividerButton()->click();
-             w.rightPanel()->splitter()->click(502);
+             child<PictureButton>(&w, "dividerButton")->click();
+             child<DlgSplitter>(&w, "splitter")->click(502);
          },
          {"choices"}},
         {"width typed",
          none,
-         [](CDalvexDlg& w) { w.topPanel()->widthEdit()->setText("2500"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(&w, "width")->setText("2500"); },
          {"dimensions", "recalculated", "totals"}},
         {"door count",
          none,
-         [](CDalvexDlg& w) { w.topPanel()->doorCountList()->setCurrentIndex(1); },
+         [](CDalvexDlg& w) { child<QComboBox>(&w, "doorCountList")->setCurrentIndex(1); },
          {"dimensions", "recalculated", "totals"}},
         {"chipboard",
          [](CDalvexDlg& w) { choose(w, "Далвекс"); },
-         [](CDalvexDlg& w) { w.topPanel()->chipboardEdit()->setText("18"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(&w, "chipboard")->setText("18"); },
          {"dimensions", "recalculated", "totals"}},
         {"plinth",
          [](CDalvexDlg& w) { choose(w, "Далвекс"); },
-         [](CDalvexDlg& w) { w.topPanel()->plinthEdit()->setText("100"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(&w, "plinth")->setText("100"); },
          {"dimensions", "recalculated", "totals"}},
         {"discount",
          none,
-         [](CDalvexDlg& w) { w.sumPanel()->discountEdit()->setText("5"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(&w, "discount")->setText("5"); },
          {"recalculated", "totals", "discount"}},
         {"option toggle", [](CDalvexDlg& w) { choose(w, "Далвекс"); },
-         [](CDalvexDlg& w) { w.topPanel()->optionButton()->click(); }, kSelection},
-        {"roller entry", [](CDalvexDlg& w) { w.topPanel()->doorCountList()->setCurrentIndex(1); },
+         [](CDalvexDlg& w) { child<PictureButton>(&w, "optionButton")->click(); }, kSelection},
+        {"roller entry", [](CDalvexDlg& w) { child<QComboBox>(&w, "doorCountList")->setCurrentIndex(1); },
          [](CDalvexDlg& w) {
-             QComboBox* rollers = w.rightPanel()->rollerList();
+             QComboBox* rollers = child<QComboBox>(&w, "rollerList");
              QCOMPARE(rollers->itemText(rollers->count() - 1), QStringLiteral("пивотный мех."));
              rollers->setCurrentIndex(rollers->count() - 1);
          },
          kSelection},
-        {"height offset", none, [](CDalvexDlg& w) { w.rightPanel()->heightOffsetList()->setCurrentIndex(1); },
-         kSelection},
+        {"height offset", none,
+         [](CDalvexDlg& w) { child<QComboBox>(&w, "heightOffsetList")->setCurrentIndex(1); }, kSelection},
         {"bar length", chooseHandleWithTwoBars,
-         [](CDalvexDlg& w) { w.rightPanel()->barLengthList()->setCurrentIndex(1); }, kSelection},
+         [](CDalvexDlg& w) { child<QComboBox>(&w, "barLengthList")->setCurrentIndex(1); }, kSelection},
         {"running profile", [](CDalvexDlg& w) { choose(w, "Герлит"); },
-         [](CDalvexDlg& w) { w.rightPanel()->runningButton()->click(); }, kSelection},
-        {"guide profile",
-         [](CDalvexDlg& w) { choose(w, "Герлит"); },
-         [](CDalvexDlg& w) { w.rightPanel()->guideButton()->click(); }, kSelection},
+         [](CDalvexDlg& w) { child<PictureButton>(&w, "runningButton")->click(); }, kSelection},
+        {"guide profile", [](CDalvexDlg& w) { choose(w, "Герлит"); },
+         [](CDalvexDlg& w) { child<PictureButton>(&w, "guideButton")->click(); }, kSelection},
         {"door widths OK",
          none,
          [](CDalvexDlg& w) {
-             w.rightPanel()->doorParametersButton()->click();
-             DlgDoorSize* dialog = w.rightPanel()->doorSizeDialog();
+             child<PictureButton>(&w, "doorParametersButton")->click();
+             DlgDoorSize* dialog = child<DlgDoorSize>(&w, "doorSizeDialog");
              // Widths shown with their tenth ("1015,3"): 10 mm from one door to the next.
              const auto shifted = [dialog](int door, int by) {
                  const double mm =
@@ -395,7 +402,7 @@ const std::vector<WidgetAction>& widgetActions() {
          {"lock", "recalculated", "totals", "unlock"}},
         {"card",
          none,
-         [](CDalvexDlg& w) { w.orderPanel()->nameEdit()->setText("Иванов"); },
+         [](CDalvexDlg& w) { child<QLineEdit>(&w, "name")->setText("Иванов"); },
          {"totals", "card"}},
     };
     return actions;
@@ -416,7 +423,7 @@ void MainWindowTest::everyWidgetActionNotifiesThroughTheEditor() {
     CDalvexDlg window(f.project, f.artwork);
     OrderDocument& document = *window.document();
     QStringList heard;
-    const LockWatch locks(window.topPanel(), heard);
+    const LockWatch locks(child<TopPanelDlg>(&window, "topPanel"), heard);
     Announced announced(document, &heard);
     QStringList expected{"choices", "dimensions", "recalculated", "totals", "discount", "card", "opened"};
     const auto folder = test::uniqueTempFolder("routing");

@@ -15,6 +15,7 @@
 
 using namespace dalvex;
 using namespace dalvex::ui;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 
 class OrderHistoryTest : public QObject {
@@ -61,15 +62,15 @@ void OrderHistoryTest::typingIsPathIndependentAndOneStep() {
         QVERIFY(editor.apply(edit::Undo{}));
 
         for (const QString& value : typings)
-            w.type(w.window.topPanel()->widthEdit(), value);
+            w.type(child<QLineEdit>(&w.window, "width"), value);
         QCOMPARE(writeSketchBytes(w.f.project), once);
-        QCOMPARE(w.window.sumPanel()->totalText(), QString::fromStdString(onceTotal));
+        QCOMPARE(child<SumDlg>(&w.window, "sumPanel")->totalText(), QString::fromStdString(onceTotal));
 
         // Each typing is one step; undoing them all gives back the order before.
         for (int k = 0; k < typings.size(); ++k)
             QVERIFY(w.document().undo());
         QCOMPARE(w.f.project.width, widthBefore);
-        QCOMPARE(w.window.topPanel()->widthEdit()->text(), QStringLiteral("3000"));
+        QCOMPARE(child<QLineEdit>(&w.window, "width")->text(), QStringLiteral("3000"));
     }
 }
 
@@ -80,7 +81,7 @@ void OrderHistoryTest::everyChangeThroughTheHubIsUndone() {
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     const std::string fresh = writeSketchBytes(w.f.project);
     QMenu menu;
-    w.window.draftView()->fillContextMenu(menu);
+    child<DraftDlg>(&w.window, "draftView")->fillContextMenu(menu);
     QVERIFY(!menu.actions().at(menu.actions().size() - 2)->isEnabled()); // nothing to undo yet
 
     // An operation of the editor is one step, whatever it changes.
@@ -89,7 +90,7 @@ void OrderHistoryTest::everyChangeThroughTheHubIsUndone() {
     QVERIFY(w.document().canUndo());
 
     QMenu after;
-    w.window.draftView()->fillContextMenu(after);
+    child<DraftDlg>(&w.window, "draftView")->fillContextMenu(after);
     QAction* undo = after.actions().at(after.actions().size() - 2);
     QCOMPARE(undo->text(), QStringLiteral("Отменить: изменить количество дверей"));
     QVERIFY(undo->isEnabled());

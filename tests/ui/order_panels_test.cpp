@@ -66,7 +66,8 @@ void OrderPanelsTest::costEditsFollowTheirRule() {
         value = before;
         DlgOrder panel(f.context(hub), nullptr);
         QSignalSpy announced(&f.document, &OrderDocument::cardChanged);
-        QLineEdit* edit = assembly ? panel.assemblyEdit() : panel.deliveryEdit();
+        QLineEdit* edit =
+            assembly ? child<QLineEdit>(&panel, "assembly") : child<QLineEdit>(&panel, "delivery");
         paste(edit, typed);
         QCOMPARE(value, after);
         QCOMPARE(edit->text(), shown);
@@ -81,14 +82,14 @@ void OrderPanelsTest::cardTextsAreCopiedAtEveryChange() {
     DlgOrder panel(f.context(hub), nullptr);
     QSignalSpy announced(&f.document, &OrderDocument::cardChanged);
     for (QChar ch : QStringLiteral("Иванов"))
-        panel.nameEdit()->insert(ch); // one change per character
+        child<QLineEdit>(&panel, "name")->insert(ch); // one change per character
     QCOMPARE(QString::fromStdString(f.project.orderCard.customerName), QStringLiteral("Иванов"));
     QCOMPARE(announced.count(), 6);
     // The typing is one step of the history.
     QVERIFY(f.document.undo());
     QVERIFY(f.project.orderCard.customerName.empty());
     QVERIFY(!f.document.canUndo());
-    paste(panel.numberEdit(), "00042");
+    paste(child<QLineEdit>(&panel, "number"), "00042");
     QCOMPARE(f.project.orderCard.orderNumber, std::string("00042"));
 }
 
@@ -109,14 +110,14 @@ void OrderPanelsTest::newOrderResetsTheCard() {
     RecordingHub hub;
     ScriptedPrompts answers; // the changes are dropped
     DlgOrder panel(f.context(hub), nullptr);
-    paste(panel.nameEdit(), "Петров");
-    paste(panel.assemblyEdit(), "700");
+    paste(child<QLineEdit>(&panel, "name"), "Петров");
+    paste(child<QLineEdit>(&panel, "assembly"), "700");
     panel.newOrder();
     QVERIFY(f.project.orderCard.customerName.empty());
     QCOMPARE(f.project.orderCard.assemblyCost, 0);
-    QVERIFY(panel.nameEdit()->text().isEmpty());
-    QVERIFY(panel.assemblyEdit()->text().isEmpty());
-    QCOMPARE(panel.numberEdit()->text(), QString::fromStdString(nextOrderNumber(f.folder)));
+    QVERIFY(child<QLineEdit>(&panel, "name")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(&panel, "assembly")->text().isEmpty());
+    QCOMPARE(child<QLineEdit>(&panel, "number")->text(), QString::fromStdString(nextOrderNumber(f.folder)));
 }
 
 void OrderPanelsTest::savingAdvancesTheNumberAndOpensPrinting() {
@@ -126,7 +127,7 @@ void OrderPanelsTest::savingAdvancesTheNumberAndOpensPrinting() {
     DlgOrder panel(f.context(hub), nullptr);
     int printOpened = 0;
     panel.setPrintOpener([&] { ++printOpened; });
-    paste(panel.numberEdit(), "00017");
+    paste(child<QLineEdit>(&panel, "number"), "00017");
     const auto folder = uniqueTempFolder("order");
     answers.nextPath = QString::fromStdString((folder / "00017.dlx").string());
     panel.saveOrder();
@@ -172,7 +173,7 @@ void OrderPanelsTest::aNumberAnotherProgramTookIsNotSavedAgain() {
     panel.saveOrder();
     const QString next = QString::fromStdString(format("%05d", readInt(offered) + 1));
     QCOMPARE(answers.lastInitialName, next);
-    QCOMPARE(panel.numberEdit()->text(), next);
+    QCOMPARE(child<QLineEdit>(&panel, "number")->text(), next);
     QCOMPARE(QString::fromStdString(nextOrderNumber(f.folder)),
              QString::fromStdString(format("%05d", readInt(offered) + 2)));
     std::filesystem::remove_all(folder);
@@ -201,10 +202,10 @@ void OrderPanelsTest::discountEditsFollowTheirRule() {
     QCOMPARE(f.project.discountPercent, before);
     SumDlg panel(f.context(hub), nullptr);
     QSignalSpy announced(&f.document, &OrderDocument::totalsChanged);
-    paste(panel.discountEdit(), typed);
+    paste(child<QLineEdit>(&panel, "discount"), typed);
     QCOMPARE(f.project.discountPercent, after);
     QCOMPARE(f.project.result.discountPercent, after);
-    QCOMPARE(panel.discountEdit()->text(), shown);
+    QCOMPARE(child<QLineEdit>(&panel, "discount")->text(), shown);
     QVERIFY(announced.count() >= (typed == "250" ? 0 : 1));
     QCOMPARE(panel.totalText(), QString::fromStdString(f.project.grandTotalText()));
 }
@@ -213,14 +214,14 @@ void OrderPanelsTest::discountReloadShowsTheProjectDiscount() {
     ProjectFixture f;
     RecordingHub hub;
     SumDlg panel(f.context(hub), nullptr);
-    QCOMPARE(panel.discountEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(&panel, "discount")->text(), QStringLiteral("0"));
     QVERIFY(f.editor.apply(edit::SetDiscount{33.9}));
-    QCOMPARE(panel.discountEdit()->text(), QStringLiteral("33"));
+    QCOMPARE(child<QLineEdit>(&panel, "discount")->text(), QStringLiteral("33"));
     // Reloading does not feed back into the Project.
     QCOMPARE(f.project.discountPercent, 33.9);
     QVERIFY(f.document.undo());
     QVERIFY(!f.document.canUndo());
-    QCOMPARE(panel.discountEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(&panel, "discount")->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(OrderPanelsTest)

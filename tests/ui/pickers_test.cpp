@@ -47,8 +47,8 @@ void PickersTest::systemsStandInOneRow() {
         QCOMPARE(e.button->geometry(), QRect(101 * i, 5, 101, 91));
         QCOMPARE(e.text, QString::fromStdString(sampleCatalogue().systems()[static_cast<size_t>(i)]->code));
     }
-    QCOMPARE(picker.closeButton()->geometry(), QRect(909, 5, 101, 91));
-    QCOMPARE(picker.closeButton()->text(), QStringLiteral("  "));
+    QCOMPARE(child<PictureButton>(&picker, "closeButton")->geometry(), QRect(909, 5, 101, 91));
+    QCOMPARE(child<PictureButton>(&picker, "closeButton")->text(), QStringLiteral("  "));
 }
 
 void PickersTest::clickingTheCurrentSystemChangesNothing() {
@@ -87,7 +87,7 @@ void PickersTest::handleProfilesFollowTheSystem() {
     QCOMPARE(static_cast<int>(picker.entries().size()), static_cast<int>(borvik.size()));
     const int n = static_cast<int>(borvik.size());
     QCOMPARE(picker.size(), QSize((n + 1) * 95, 100));
-    QCOMPARE(picker.closeButton()->geometry(), QRect(95 * n, 5, 95, 91));
+    QCOMPARE(child<PictureButton>(&picker, "closeButton")->geometry(), QRect(95 * n, 5, 95, 91));
     QCOMPARE(picker.entries()[1].button->geometry(), QRect(95, 5, 95, 91));
     QCOMPARE(picker.entries()[1].text, QString::fromStdString(borvik[1]->code));
 
@@ -116,7 +116,7 @@ void PickersTest::gerlitHasOnlyTheCloseButton() {
     f.editor.apply(edit::SelectSystem{systemNamed("Герлит")});
     DlgHands hands(f.context(hub), nullptr);
     QVERIFY(hands.entries().empty());
-    QCOMPARE(hands.closeButton()->geometry(), QRect(0, 5, 95, 91));
+    QCOMPARE(child<PictureButton>(&hands, "closeButton")->geometry(), QRect(0, 5, 95, 91));
     QCOMPARE(hands.size(), QSize(95, 100));
     DlgColors colors(f.context(hub), nullptr);
     QVERIFY(colors.entries().empty());
@@ -161,7 +161,7 @@ void PickersTest::jb200SplitsStockAndMadeToOrder() {
     QCOMPARE(e[49].button->geometry(), QRect(0, b + 30, 99, 96));
     QCOMPARE(e[56].button->geometry(), QRect(7 * 99, b + 30, 99, 96));
     QCOMPARE(e[49].id, 501 + 49);
-    QCOMPARE(picker.closeButton()->geometry(), QRect(11 * 99, 0, 99, 96));
+    QCOMPARE(child<PictureButton>(&picker, "closeButton")->geometry(), QRect(11 * 99, 0, 99, 96));
     QCOMPARE(picker.height(), b + 126 + 10);
     // Colour 20 is offered in both groups.
     int twenty = 0;
@@ -180,7 +180,7 @@ void PickersTest::jb100HasNoMadeToOrderGroup() {
     QVERIFY(!picker.separatorShown());
     QCOMPARE(picker.width(), 495);
     QCOMPARE(picker.height(), 106);
-    QCOMPARE(picker.closeButton()->geometry(), QRect(4 * 99, 0, 99, 96));
+    QCOMPARE(child<PictureButton>(&picker, "closeButton")->geometry(), QRect(4 * 99, 0, 99, 96));
     // Another handle profile rebuilds the buttons.
     f.editor.apply(edit::SetHandleProfile{handle("JB200")});
     picker.selectionChanged();

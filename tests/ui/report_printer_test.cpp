@@ -553,14 +553,14 @@ void ReportPrinterTest::mainWindowPrintsTablesAndSketch() {
         printer.setOutputFileName(qtPath(pdf));
         return true;
     };
-    window.draftView()->grab();
-    const int rendersBefore = window.draftView()->renderCount();
+    child<DraftDlg>(&window, "draftView")->grab();
+    const int rendersBefore = child<DraftDlg>(&window, "draftView")->renderCount();
     window.printReports(ReportChoice{true, true, true, true});
     QVERIFY(answers.errors.isEmpty());
     QVERIFY(countPdfPages(pdf) >= 4);
     // The sketch went to paper with a layout of its own: the screen keeps its picture.
-    window.draftView()->grab();
-    QCOMPARE(window.draftView()->renderCount(), rendersBefore);
+    child<DraftDlg>(&window, "draftView")->grab();
+    QCOMPARE(child<DraftDlg>(&window, "draftView")->renderCount(), rendersBefore);
     printDialogPrompt() = saved;
 }
 

@@ -77,7 +77,8 @@ struct PanelFixture {
 
 // The first collection in the panel's (sorted) list.
 const MaterialCollection* shownCollection(const RightPanelDlg& panel) {
-    return sampleCatalogue().findCollection(panel.collectionList()->currentText().toStdString());
+    return sampleCatalogue().findCollection(
+        child<QComboBox>(&panel, "collectionList")->currentText().toStdString());
 }
 
 } // namespace
@@ -118,12 +119,19 @@ private slots:
 void RightPanelTest::pagesShowTheirControls() {
     PanelFixture p;
     QCOMPARE(p.panel.page(), 0);
-    QWidget* systemPage[] = {p.panel.doorParametersButton(), p.panel.doorsShownList(),
-                             p.panel.barLengthList(),        p.panel.rollerList(),
-                             p.panel.insertSizesButton(),    p.panel.dividerButton(),
-                             p.panel.orientationButton(),    p.panel.drawModeButton(),
-                             p.panel.clearButton(),          p.panel.chooseTypeLabel()};
-    QWidget* fillingPage[] = {p.panel.collectionList(), p.panel.scalingButton(), p.panel.thumbList()};
+    QWidget* systemPage[] = {child<PictureButton>(&p.panel, "doorParametersButton"),
+                             child<QComboBox>(&p.panel, "doorsShownList"),
+                             child<QComboBox>(&p.panel, "barLengthList"),
+                             child<QComboBox>(&p.panel, "rollerList"),
+                             child<PictureButton>(&p.panel, "insertSizesButton"),
+                             child<PictureButton>(&p.panel, "dividerButton"),
+                             child<PictureButton>(&p.panel, "orientationButton"),
+                             child<PictureButton>(&p.panel, "drawModeButton"),
+                             child<PictureButton>(&p.panel, "clearButton"),
+                             child<TextLabel>(&p.panel, "chooseTypeLabel")};
+    QWidget* fillingPage[] = {child<QComboBox>(&p.panel, "collectionList"),
+                              child<PictureButton>(&p.panel, "scalingButton"),
+                              child<CThumbListCtrl>(&p.panel, "thumbList")};
     for (int page : {0, 1, 0}) {
         p.panel.tabButton(page)->click();
         QCOMPARE(p.panel.page(), page);
@@ -131,7 +139,7 @@ void RightPanelTest::pagesShowTheirControls() {
             QCOMPARE(w->isHidden(), page != 0);
         for (QWidget* w : fillingPage)
             QCOMPARE(w->isHidden(), page != 1);
-        QVERIFY(p.panel.runningButton()->isHidden());
+        QVERIFY(child<PictureButton>(&p.panel, "runningButton")->isHidden());
     }
 }
 
@@ -140,19 +148,19 @@ void RightPanelTest::gerlitShowsItsProfileButtonsInsteadOfTheDividerTools() {
     p.choose("Герлит");
     for (int page : {0, 1}) {
         p.panel.showPage(page);
-        for (QWidget* w :
-             {static_cast<QWidget*>(p.panel.dividerButton()), static_cast<QWidget*>(p.panel.clearButton()),
-              static_cast<QWidget*>(p.panel.orientationButton()),
-              static_cast<QWidget*>(p.panel.drawModeButton()),
-              static_cast<QWidget*>(p.panel.chooseTypeLabel())})
+        for (QWidget* w : {static_cast<QWidget*>(child<PictureButton>(&p.panel, "dividerButton")),
+                           static_cast<QWidget*>(child<PictureButton>(&p.panel, "clearButton")),
+                           static_cast<QWidget*>(child<PictureButton>(&p.panel, "orientationButton")),
+                           static_cast<QWidget*>(child<PictureButton>(&p.panel, "drawModeButton")),
+                           static_cast<QWidget*>(child<TextLabel>(&p.panel, "chooseTypeLabel"))})
             QVERIFY(w->isHidden());
-        QCOMPARE(p.panel.runningButton()->isHidden(), page != 0);
-        QCOMPARE(p.panel.guideButton()->isHidden(), page != 0);
+        QCOMPARE(child<PictureButton>(&p.panel, "runningButton")->isHidden(), page != 0);
+        QCOMPARE(child<PictureButton>(&p.panel, "guideButton")->isHidden(), page != 0);
     }
     p.choose("Борвик");
     p.panel.showPage(0);
-    QVERIFY(p.panel.runningButton()->isHidden());
-    QVERIFY(!p.panel.dividerButton()->isHidden());
+    QVERIFY(child<PictureButton>(&p.panel, "runningButton")->isHidden());
+    QVERIFY(!child<PictureButton>(&p.panel, "dividerButton")->isHidden());
 }
 
 void RightPanelTest::gerlitButtonsToggleTheProfiles() {
@@ -163,14 +171,16 @@ void RightPanelTest::gerlitButtonsToggleTheProfiles() {
     const Article* guide = gerlit.guideProfile;
     QVERIFY(running && guide);
     const int recalculated = p.recalculated();
-    p.panel.runningButton()->click();
+    child<PictureButton>(&p.panel, "runningButton")->click();
     QVERIFY(gerlit.runningProfile != running);
     QCOMPARE(p.recalculated(), recalculated + 1);
-    QCOMPARE(p.panel.runningButton()->text(), QString::fromStdString(gerlit.runningProfile->code));
+    QCOMPARE(child<PictureButton>(&p.panel, "runningButton")->text(),
+             QString::fromStdString(gerlit.runningProfile->code));
     p.heard.clear();
-    p.panel.guideButton()->click();
+    child<PictureButton>(&p.panel, "guideButton")->click();
     QCOMPARE(p.recalculated(), recalculated + 2);
-    QCOMPARE(p.panel.guideButton()->text(), QString::fromStdString(gerlit.guideProfile->code));
+    QCOMPARE(child<PictureButton>(&p.panel, "guideButton")->text(),
+             QString::fromStdString(gerlit.guideProfile->code));
     // The guide is a choice of the system.
     QCOMPARE(p.heard, (QStringList{"choices", "recalculated", "totals"}));
     // The catalogue is not touched: another order starts on the defaults.
@@ -181,36 +191,36 @@ void RightPanelTest::heightOffsetOnlyForBorvikWithoutPivot() {
     PanelFixture p;
     const SystemOptions& borvik = p.options(kSystemBorvik);
     QCOMPARE(borvik.pivot, 0);
-    QVERIFY(!p.panel.heightOffsetList()->isHidden());
-    QVERIFY(!p.panel.heightOffsetLabel()->isHidden());
-    QCOMPARE(items(p.panel.heightOffsetList()), (QStringList{"-40", "-33"}));
+    QVERIFY(!child<QComboBox>(&p.panel, "heightOffsetList")->isHidden());
+    QVERIFY(!child<TextLabel>(&p.panel, "heightOffsetLabel")->isHidden());
+    QCOMPARE(items(child<QComboBox>(&p.panel, "heightOffsetList")), (QStringList{"-40", "-33"}));
     // Choosing -33 moves the door height and recalculates.
     const int recalculated = p.recalculated();
-    p.panel.heightOffsetList()->setCurrentIndex(1);
+    child<QComboBox>(&p.panel, "heightOffsetList")->setCurrentIndex(1);
     QCOMPARE(borvik.heightOffset, -33);
     QCOMPARE(p.recalculated(), recalculated + 1);
-    QCOMPARE(p.panel.heightOffsetList()->currentText(), QStringLiteral("-33"));
+    QCOMPARE(child<QComboBox>(&p.panel, "heightOffsetList")->currentText(), QStringLiteral("-33"));
     // Hidden on the other page and for other systems.
     p.panel.showPage(1);
-    QVERIFY(p.panel.heightOffsetList()->isHidden());
+    QVERIFY(child<QComboBox>(&p.panel, "heightOffsetList")->isHidden());
     p.panel.showPage(0);
     p.choose("Лантес");
-    QVERIFY(p.panel.heightOffsetList()->isHidden());
+    QVERIFY(child<QComboBox>(&p.panel, "heightOffsetList")->isHidden());
 }
 
 void RightPanelTest::doorsShownListSetsTheCurrentDoor() {
     PanelFixture p;
-    QCOMPARE(items(p.panel.doorsShownList()), (QStringList{"Все", "1", "2", "3"}));
-    QCOMPARE(p.panel.doorsShownList()->currentIndex(), 0);
+    QCOMPARE(items(child<QComboBox>(&p.panel, "doorsShownList")), (QStringList{"Все", "1", "2", "3"}));
+    QCOMPARE(child<QComboBox>(&p.panel, "doorsShownList")->currentIndex(), 0);
     p.selectFirstInsert(0);
-    p.panel.doorsShownList()->setCurrentIndex(2);
+    child<QComboBox>(&p.panel, "doorsShownList")->setCurrentIndex(2);
     QCOMPARE(p.view().currentDoor(p.f.project.sketch.doorCount), 1);
     QVERIFY(!p.f.editor.selection().hasInsert());
     // Only how the order is shown changed: the views follow, nothing is recalculated and no step is made.
     QCOMPARE(p.heard, QStringList{"view"});
     QVERIFY(!p.f.editor.canUndo());
     QVERIFY(p.f.editor.apply(edit::SetDoorCount{4}));
-    QCOMPARE(items(p.panel.doorsShownList()), (QStringList{"Все", "1", "2", "3", "4"}));
+    QCOMPARE(items(child<QComboBox>(&p.panel, "doorsShownList")), (QStringList{"Все", "1", "2", "3", "4"}));
 }
 
 void RightPanelTest::theDoorShownResetsWithTheDoors() {
@@ -232,7 +242,7 @@ void RightPanelTest::theDoorShownResetsWithTheDoors() {
         {"undo of a door count",
          [](PanelFixture& p) {
              QVERIFY(p.f.editor.apply(edit::SetDoorCount{4}));
-             p.panel.doorsShownList()->setCurrentIndex(2);
+             child<QComboBox>(&p.panel, "doorsShownList")->setCurrentIndex(2);
              QVERIFY(p.f.document.undo());
          },
          true},
@@ -248,11 +258,11 @@ void RightPanelTest::theDoorShownResetsWithTheDoors() {
     };
     for (const Row& row : rows) {
         PanelFixture p;
-        p.panel.doorsShownList()->setCurrentIndex(2);
+        child<QComboBox>(&p.panel, "doorsShownList")->setCurrentIndex(2);
         row.act(p);
         const int expected = row.allShown ? -1 : 1;
         QVERIFY2(p.view().currentDoor(p.f.project.sketch.doorCount) == expected, row.name);
-        QVERIFY2(p.panel.doorsShownList()->currentIndex() == expected + 1, row.name);
+        QVERIFY2(child<QComboBox>(&p.panel, "doorsShownList")->currentIndex() == expected + 1, row.name);
     }
 }
 
@@ -272,18 +282,18 @@ void RightPanelTest::barLengthChoiceStaysWithTheHandleProfile() {
     QVERIFY(two);
     p.f.editor.apply(edit::SetHandleProfile{two});
     QCOMPARE(p.f.project.options.barChoice(*two), 1);
-    QCOMPARE(p.panel.barLengthList()->count(), 2);
-    QCOMPARE(p.panel.barLengthList()->itemText(0),
+    QCOMPARE(child<QComboBox>(&p.panel, "barLengthList")->count(), 2);
+    QCOMPARE(child<QComboBox>(&p.panel, "barLengthList")->itemText(0),
              QString::number(two->barLength1 / 10000.0, 'f', 1).replace('.', ',') + QStringLiteral(" м"));
     const int recalculated = p.recalculated();
-    p.panel.barLengthList()->setCurrentIndex(1);
+    child<QComboBox>(&p.panel, "barLengthList")->setCurrentIndex(1);
     QCOMPARE(p.f.project.options.barChoice(*two), uint8_t{2});
     QCOMPARE(p.recalculated(), recalculated + 1);
     if (one) {
         p.f.editor.apply(edit::SetHandleProfile{one});
-        QCOMPARE(p.panel.barLengthList()->count(), 1);
+        QCOMPARE(child<QComboBox>(&p.panel, "barLengthList")->count(), 1);
         p.f.editor.apply(edit::SetHandleProfile{two});
-        QCOMPARE(p.panel.barLengthList()->currentIndex(), 1);
+        QCOMPARE(child<QComboBox>(&p.panel, "barLengthList")->currentIndex(), 1);
     }
 }
 
@@ -299,10 +309,10 @@ void RightPanelTest::rollerSetChoiceSetsTheCalculator() {
     QStringList codes;
     for (const RollerSet* set : withSets->rollerSets())
         codes << QString::fromStdString(set->code);
-    QCOMPARE(items(p.panel.rollerList()), codes);
-    QCOMPARE(p.panel.rollerList()->currentIndex(), 0);
+    QCOMPARE(items(child<QComboBox>(&p.panel, "rollerList")), codes);
+    QCOMPARE(child<QComboBox>(&p.panel, "rollerList")->currentIndex(), 0);
     const int recalculated = p.recalculated();
-    p.panel.rollerList()->setCurrentIndex(1);
+    child<QComboBox>(&p.panel, "rollerList")->setCurrentIndex(1);
     QCOMPARE(chosen, withSets->rollerSets()[1]);
     QCOMPARE(p.recalculated(), recalculated + 1);
     // The bill of materials was collected with the new set.
@@ -313,46 +323,47 @@ void RightPanelTest::rollerSetChoiceSetsTheCalculator() {
     // Without a chosen set only "стандартные" is offered.
     chosen = nullptr;
     p.panel.refillLists();
-    QCOMPARE(items(p.panel.rollerList()), QStringList{"стандартные"});
+    QCOMPARE(items(child<QComboBox>(&p.panel, "rollerList")), QStringList{"стандартные"});
 }
 
 void RightPanelTest::pivotOfferedForBorvikWithUpToTwoDoors() {
     PanelFixture p;
     const SystemOptions& borvik = p.options(kSystemBorvik);
-    QVERIFY(!items(p.panel.rollerList()).contains("пивотный мех."));
+    QVERIFY(!items(child<QComboBox>(&p.panel, "rollerList")).contains("пивотный мех."));
     QVERIFY(p.f.editor.apply(edit::SetDoorCount{2}));
-    QCOMPARE(items(p.panel.rollerList()).last(), QStringLiteral("пивотный мех."));
+    QCOMPARE(items(child<QComboBox>(&p.panel, "rollerList")).last(), QStringLiteral("пивотный мех."));
     const RollerSet* set = borvik.rollerSet;
-    p.panel.rollerList()->setCurrentIndex(p.panel.rollerList()->count() - 1);
+    child<QComboBox>(&p.panel, "rollerList")
+        ->setCurrentIndex(child<QComboBox>(&p.panel, "rollerList")->count() - 1);
     QCOMPARE(borvik.pivot, uint8_t{1});
     QCOMPARE(borvik.rollerSet, set);
-    QVERIFY(p.panel.heightOffsetList()->isHidden());
-    QVERIFY(p.panel.heightOffsetLabel()->isHidden());
-    QCOMPARE(p.panel.rollerList()->currentText(), QStringLiteral("пивотный мех."));
-    p.panel.rollerList()->setCurrentIndex(0);
+    QVERIFY(child<QComboBox>(&p.panel, "heightOffsetList")->isHidden());
+    QVERIFY(child<TextLabel>(&p.panel, "heightOffsetLabel")->isHidden());
+    QCOMPARE(child<QComboBox>(&p.panel, "rollerList")->currentText(), QStringLiteral("пивотный мех."));
+    child<QComboBox>(&p.panel, "rollerList")->setCurrentIndex(0);
     QCOMPARE(borvik.pivot, uint8_t{0});
-    QVERIFY(!p.panel.heightOffsetList()->isHidden());
+    QVERIFY(!child<QComboBox>(&p.panel, "heightOffsetList")->isHidden());
 }
 
 void RightPanelTest::showSizesToggleFlipsTheFlag() {
     PanelFixture p;
     QVERIFY(!p.view().showInsertSizes);
-    p.panel.insertSizesButton()->click();
+    child<PictureButton>(&p.panel, "insertSizesButton")->click();
     QVERIFY(p.view().showInsertSizes);
-    QVERIFY(p.panel.insertSizesButton()->isChecked());
+    QVERIFY(child<PictureButton>(&p.panel, "insertSizesButton")->isChecked());
     // A preference of the program: the views follow, the order and its history stay.
     QCOMPARE(p.heard, QStringList{"view"});
     QVERIFY(!p.f.editor.canUndo());
-    p.panel.insertSizesButton()->click();
+    child<PictureButton>(&p.panel, "insertSizesButton")->click();
     QVERIFY(!p.view().showInsertSizes);
-    QVERIFY(!p.panel.insertSizesButton()->isChecked());
+    QVERIFY(!child<PictureButton>(&p.panel, "insertSizesButton")->isChecked());
 }
 
 void RightPanelTest::dividerTypePickerOffersTheSystemsProfiles() {
     PanelFixture p;
     for (const DSSystem* s : sampleCatalogue().systems()) {
         p.choose(s->code.c_str());
-        DlgSplitter* picker = p.panel.splitter();
+        DlgSplitter* picker = child<DlgSplitter>(&p.panel, "splitter");
         QCOMPARE(picker->builtForSystem(), s->index);
         QCOMPARE(picker->entries().size(), s->dividerProfiles.size());
         QCOMPARE(picker->width(), 101 * static_cast<int>(s->dividerProfiles.size() + 1));
@@ -375,18 +386,19 @@ void RightPanelTest::dividerTypePickerOffersTheSystemsProfiles() {
     p.choose("Борвик");
     const DSSystem* borvik = p.f.project.calculator;
     QVERIFY(borvik->dividerProfiles.size() >= 2);
-    p.panel.dividerButton()->click();
-    QVERIFY(p.panel.splitter()->isVisible());
+    child<PictureButton>(&p.panel, "dividerButton")->click();
+    QVERIFY(child<DlgSplitter>(&p.panel, "splitter")->isVisible());
     p.heard.clear();
-    p.panel.splitter()->click(502);
+    child<DlgSplitter>(&p.panel, "splitter")->click(502);
     QCOMPARE(p.f.project.dividerProfile, borvik->dividerProfiles[1]);
-    QVERIFY(p.panel.splitter()->isHidden());
+    QVERIFY(child<DlgSplitter>(&p.panel, "splitter")->isHidden());
     QCOMPARE(p.heard, QStringList{"choices"});
-    QCOMPARE(p.panel.dividerButton()->text(), QString::fromStdString(borvik->dividerProfiles[1]->code));
+    QCOMPARE(child<PictureButton>(&p.panel, "dividerButton")->text(),
+             QString::fromStdString(borvik->dividerProfiles[1]->code));
     // The close button changes nothing.
-    p.panel.dividerButton()->click();
-    p.panel.splitter()->click(500);
-    QVERIFY(p.panel.splitter()->isHidden());
+    child<PictureButton>(&p.panel, "dividerButton")->click();
+    child<DlgSplitter>(&p.panel, "splitter")->click(500);
+    QVERIFY(child<DlgSplitter>(&p.panel, "splitter")->isHidden());
     QCOMPARE(p.f.project.dividerProfile, borvik->dividerProfiles[1]);
 }
 
@@ -396,9 +408,9 @@ void RightPanelTest::orientationFollowsTheProfilesFlag() {
     QVERIFY(p.f.project.dividerProfile);
     QCOMPARE(p.f.project.dividerProfile->flag, 0);
     QVERIFY(!p.view().dividersVertical);
-    p.panel.orientationButton()->click();
+    child<PictureButton>(&p.panel, "orientationButton")->click();
     QVERIFY(p.view().dividersVertical);
-    p.panel.orientationButton()->click();
+    child<PictureButton>(&p.panel, "orientationButton")->click();
     QVERIFY(!p.view().dividersVertical);
 
     // A profile made for one orientation fixes it, whichever was chosen; the button cannot turn it.
@@ -415,7 +427,7 @@ void RightPanelTest::orientationFollowsTheProfilesFlag() {
                 view.dividersVertical = chosen;
                 p.f.document.setView(view);
                 QCOMPARE(p.view().dividersVertical, d->flag == 2);
-                p.panel.orientationButton()->click();
+                child<PictureButton>(&p.panel, "orientationButton")->click();
                 QCOMPARE(p.view().dividersVertical, d->flag == 2);
             }
         }
@@ -425,47 +437,48 @@ void RightPanelTest::orientationFollowsTheProfilesFlag() {
     p.choose("Герлит");
     p.panel.showPage(0);
     const bool before = p.view().dividersVertical;
-    p.panel.orientationButton()->click();
+    child<PictureButton>(&p.panel, "orientationButton")->click();
     QCOMPARE(p.view().dividersVertical, before);
 }
 
 void RightPanelTest::drawModeNeedsAProfile() {
     PanelFixture p;
     QVERIFY(!p.view().drawDividers);
-    p.panel.drawModeButton()->click();
+    child<PictureButton>(&p.panel, "drawModeButton")->click();
     QVERIFY(p.view().drawDividers);
-    p.panel.drawModeButton()->click();
+    child<PictureButton>(&p.panel, "drawModeButton")->click();
     QVERIFY(!p.view().drawDividers);
-    p.panel.drawModeButton()->click();
+    child<PictureButton>(&p.panel, "drawModeButton")->click();
     QVERIFY(p.view().drawDividers);
     // A system without divider profiles switches the drawing off, and it cannot be switched on there.
     p.choose("Герлит");
     QVERIFY(!p.view().drawDividers);
-    p.panel.drawModeButton()->click();
+    child<PictureButton>(&p.panel, "drawModeButton")->click();
     QVERIFY(!p.view().drawDividers);
 }
 
 void RightPanelTest::drawModeShowsOnTheFillingsPage() {
     PanelFixture p;
     p.panel.show();
-    PictureButton* notice = p.panel.drawModeNotice();
-    const int thumbsTop = p.panel.thumbList()->y();
+    PictureButton* notice = child<PictureButton>(&p.panel, "drawModeNotice");
+    const int thumbsTop = child<CThumbListCtrl>(&p.panel, "thumbList")->y();
     for (const bool drawing : {false, true}) {
-        if (drawing) p.panel.drawModeButton()->click();
+        if (drawing) child<PictureButton>(&p.panel, "drawModeButton")->click();
         p.panel.showPage(1);
         // A click in the sketch meant to pick an insert would draw a divider: the page says so.
         QCOMPARE(notice->isVisible(), drawing);
-        if (drawing) QVERIFY(!p.panel.thumbList()->geometry().intersects(notice->geometry()));
+        if (drawing)
+            QVERIFY(!child<CThumbListCtrl>(&p.panel, "thumbList")->geometry().intersects(notice->geometry()));
         p.panel.showPage(0);
         QVERIFY(!notice->isVisible());
     }
     p.panel.showPage(1);
     QCOMPARE(notice->text(), QStringLiteral("Установка включена"));
-    QVERIFY(p.panel.thumbList()->y() > thumbsTop);
+    QVERIFY(child<CThumbListCtrl>(&p.panel, "thumbList")->y() > thumbsTop);
     notice->click();
     QVERIFY(!p.view().drawDividers);
     QVERIFY(!notice->isVisible());
-    QCOMPARE(p.panel.thumbList()->y(), thumbsTop);
+    QCOMPARE(child<CThumbListCtrl>(&p.panel, "thumbList")->y(), thumbsTop);
 }
 
 void RightPanelTest::clearingAsksFirst() {
@@ -477,14 +490,14 @@ void RightPanelTest::clearingAsksFirst() {
     QCOMPARE(p.firstInsert(1).material, m);
 
     questions.answer = false;
-    p.panel.clearButton()->click();
+    child<PictureButton>(&p.panel, "clearButton")->click();
     QCOMPARE(questions.texts, QStringList{"Очистить эскиз, удалив все разделители и материалы?"});
     QCOMPARE(questions.captions, QStringList{"Подтверждение"});
     QCOMPARE(p.firstInsert(1).material, m);
     QCOMPARE(p.recalculated(), 0);
 
     questions.answer = true;
-    p.panel.clearButton()->click();
+    child<PictureButton>(&p.panel, "clearButton")->click();
     QCOMPARE(p.firstInsert(1).material, nullptr);
     QCOMPARE(p.f.project.sketch.doors[1].inserts.size(), size_t{1});
     QCOMPARE(p.recalculated(), 1);
@@ -500,13 +513,13 @@ void RightPanelTest::collectionsAndThumbnails() {
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
-    QCOMPARE(items(p.panel.collectionList()), names);
-    QCOMPARE(p.panel.collectionList()->currentIndex(), 0);
+    QCOMPARE(items(child<QComboBox>(&p.panel, "collectionList")), names);
+    QCOMPARE(child<QComboBox>(&p.panel, "collectionList")->currentIndex(), 0);
     for (int i : {0, 1}) {
-        p.panel.collectionList()->setCurrentIndex(i);
+        child<QComboBox>(&p.panel, "collectionList")->setCurrentIndex(i);
         const MaterialCollection* c = shownCollection(p.panel);
         QVERIFY(c);
-        CThumbListCtrl* thumbs = p.panel.thumbList();
+        CThumbListCtrl* thumbs = child<CThumbListCtrl>(&p.panel, "thumbList");
         QCOMPARE(thumbs->count(), static_cast<int>(c->materials.size()));
         QCOMPARE(thumbs->picturesFolder(), QString::fromStdString(c->picturesFolder));
         // Each thumbnail reads as the tables read: the material's name, and its name and code on the tooltip;
@@ -533,7 +546,7 @@ void RightPanelTest::thumbnailFillsTheSelectedInsert() {
     p.panel.showPage(1);
     const MaterialCollection* c = shownCollection(p.panel);
     QVERIFY(c && c->materials.size() >= 2);
-    CThumbListCtrl* thumbs = p.panel.thumbList();
+    CThumbListCtrl* thumbs = child<CThumbListCtrl>(&p.panel, "thumbList");
     // Nothing selected in the sketch: nothing happens.
     thumbs->setCurrentRow(0);
     QCOMPARE(p.firstInsert(0).material, nullptr);
@@ -561,13 +574,13 @@ void RightPanelTest::thumbnailFillsTheSelectedInsert() {
 void RightPanelTest::thumbnailWithScalingOpensTheScalingDialog() {
     PanelFixture p;
     p.panel.showPage(1);
-    p.panel.scalingButton()->click();
+    child<PictureButton>(&p.panel, "scalingButton")->click();
     QVERIFY(p.view().scaleOnFill);
-    QVERIFY(p.panel.scalingButton()->isChecked());
+    QVERIFY(child<PictureButton>(&p.panel, "scalingButton")->isChecked());
     p.selectFirstInsert(1);
     p.heard.clear();
-    p.panel.thumbList()->setCurrentRow(0);
-    DlgZoomMaterial* zoom = p.panel.zoomDialog();
+    child<CThumbListCtrl>(&p.panel, "thumbList")->setCurrentRow(0);
+    DlgZoomMaterial* zoom = child<DlgZoomMaterial>(&p.panel, "zoomDialog");
     QVERIFY(zoom->isVisible());
     QVERIFY(zoom->material());
     QCOMPARE(p.firstInsert(1).material, nullptr); // not applied until the dialog says how
@@ -578,7 +591,7 @@ void RightPanelTest::thumbnailWithScalingOpensTheScalingDialog() {
     QCOMPARE(p.heard, (QStringList{"lock", "recalculated", "totals", "unlock"}));
     // Cancel leaves the insert as it was.
     p.panel.forgetThumbChoice();
-    p.panel.thumbList()->setCurrentRow(1);
+    child<CThumbListCtrl>(&p.panel, "thumbList")->setCurrentRow(1);
     QVERIFY(zoom->isVisible());
     const Material* before = p.firstInsert(1).material;
     zoom->reject();
@@ -646,9 +659,9 @@ void RightPanelTest::thumbnailsAreMadeOnlyWhenSeen() {
 
 void RightPanelTest::doorWidthsDialogShowsTheDoors() {
     PanelFixture p;
-    DlgDoorSize* dlg = p.panel.doorSizeDialog();
+    DlgDoorSize* dlg = child<DlgDoorSize>(&p.panel, "doorSizeDialog");
     QVERIFY(dlg->isHidden());
-    p.panel.doorParametersButton()->click();
+    child<PictureButton>(&p.panel, "doorParametersButton")->click();
     QVERIFY(dlg->isVisible());
     QCOMPARE(p.hub.seen, std::vector<Notification>{Notification::LockPanels});
     const DoorSketch& sketch = p.f.project.sketch;
@@ -664,14 +677,15 @@ void RightPanelTest::doorWidthsDialogShowsTheDoors() {
         QCOMPARE(dlg->doorLabel(i)->text(), QStringLiteral("Дверь %1").arg(i + 1));
         sum += sketch.doors[static_cast<size_t>(i)].width;
     }
-    QCOMPARE(dlg->remainderEdit()->text(), QString::number((sketch.doorsTotalWidth - sum) / 10));
+    QLineEdit* remainder = child<QLineEdit>(dlg, "remainderEdit");
+    QCOMPARE(remainder->text(), QString::number((sketch.doorsTotalWidth - sum) / 10));
     // Emptying an edit adds that door's width to the remainder.
-    const double before = dlg->remainderEdit()->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const double before = remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     const double door0 = dlg->widthEdit(0)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     dlg->widthEdit(0)->clear();
-    QCOMPARE(dlg->remainderEdit()->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before + door0);
+    QCOMPARE(remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before + door0);
     dlg->widthEdit(0)->setText(QString::number(door0 + 7));
-    QCOMPARE(dlg->remainderEdit()->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before - 7);
+    QCOMPARE(remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before - 7);
     // Cancel unlocks and changes nothing.
     dlg->cancelButton()->click();
     QVERIFY(dlg->isHidden());
@@ -694,7 +708,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
     ScriptedQuestions questions;
     Project& project = p.f.project;
     DoorSketch& sketch = project.sketch;
-    DlgDoorSize* dlg = p.panel.doorSizeDialog();
+    DlgDoorSize* dlg = child<DlgDoorSize>(&p.panel, "doorSizeDialog");
     // Three doors that share the opening exactly.
     // The last door takes the opening's tenth of a millimetre, so that whole widths leave a whole remainder.
     auto setWidths = [&](std::initializer_list<int> mm) {
@@ -711,11 +725,11 @@ void RightPanelTest::doorWidthsDialogMessages() {
     const int a = total / 3;
     const int c = total - 2 * a;
     setWidths({a, a, c});
-    QCOMPARE(dlg->remainderEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("0"));
 
     // A gap: asked first; Cancel keeps the dialog open and the doors as they were.
     setWidths({a - 10, a, c});
-    QCOMPARE(dlg->remainderEdit()->text(), QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("10"));
     const int32_t width0 = sketch.doors[0].width;
     questions.answer = false;
     dlg->okButton()->click();
@@ -727,7 +741,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
 
     // Too wide: refused with the excess.
     setWidths({a + 10, a, c});
-    QCOMPARE(dlg->remainderEdit()->text(), QStringLiteral("-10"));
+    QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("-10"));
     dlg->okButton()->click();
     QCOMPARE(errors.errors,
              QStringList{QString::fromStdString(DoorWidthsEditor::negativeRemainderMessage(100))});
@@ -736,7 +750,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
 
     // A door below 100 mm although the total fits.
     setWidths({99, a + (a - 99), c});
-    QCOMPARE(dlg->remainderEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("0"));
     dlg->okButton()->click();
     QCOMPARE(errors.errors.last(), QString::fromStdString(DoorWidthsEditor::tooNarrowMessage(1000)));
     QVERIFY(dlg->isVisible());
@@ -765,7 +779,7 @@ void RightPanelTest::doorWidthsDialogRowsWinOverWidths() {
     PanelFixture p;
     p.choose("Лантес");
     DoorSketch& sketch = p.f.project.sketch;
-    DlgDoorSize* dlg = p.panel.doorSizeDialog();
+    DlgDoorSize* dlg = child<DlgDoorSize>(&p.panel, "doorSizeDialog");
     dlg->open();
     QVERIFY(dlg->rowList(1)->isEnabled());
     const int newRow = sketch.doors[1].row == 0 ? 1 : 0;
@@ -784,7 +798,7 @@ void RightPanelTest::doorWidthsDialogRowsWinOverWidths() {
 void RightPanelTest::doorWidthsDialogFeldorRowsFixed() {
     PanelFixture p;
     p.choose("Фелдор");
-    DlgDoorSize* dlg = p.panel.doorSizeDialog();
+    DlgDoorSize* dlg = child<DlgDoorSize>(&p.panel, "doorSizeDialog");
     dlg->open();
     for (int i = 0; i < p.f.project.sketch.doorCount; ++i)
         QVERIFY(!dlg->rowList(i)->isEnabled());
@@ -799,17 +813,17 @@ void RightPanelTest::scalingDialogRanges() {
     PanelFixture p;
     QVERIFY(p.f.editor.apply(edit::SetDoorCount{4}));
     const Material* m = &sampleCatalogue().collections().front().materials.front();
-    DlgZoomMaterial* zoom = p.panel.zoomDialog();
+    DlgZoomMaterial* zoom = child<DlgZoomMaterial>(&p.panel, "zoomDialog");
     QCOMPARE(zoom->lastRangeStart(), -1);
 
     p.selectFirstInsert(2);
     zoom->openFor(m);
-    QCOMPARE(items(zoom->fromList()), (QStringList{"1", "2", "3"}));
-    QCOMPARE(items(zoom->toList()), (QStringList{"3", "4"}));
-    QCOMPARE(zoom->fromList()->currentText(), QStringLiteral("1"));
-    QCOMPARE(zoom->toList()->currentText(), QStringLiteral("3"));
-    zoom->fromList()->setCurrentIndex(0);
-    zoom->toList()->setCurrentIndex(0);
+    QCOMPARE(items(child<QComboBox>(zoom, "fromList")), (QStringList{"1", "2", "3"}));
+    QCOMPARE(items(child<QComboBox>(zoom, "toList")), (QStringList{"3", "4"}));
+    QCOMPARE(child<QComboBox>(zoom, "fromList")->currentText(), QStringLiteral("1"));
+    QCOMPARE(child<QComboBox>(zoom, "toList")->currentText(), QStringLiteral("3"));
+    child<QComboBox>(zoom, "fromList")->setCurrentIndex(0);
+    child<QComboBox>(zoom, "toList")->setCurrentIndex(0);
     zoom->fitDoors();
     QVERIFY(zoom->isHidden());
     const Insert& filled = p.firstInsert(2);
@@ -823,16 +837,16 @@ void RightPanelTest::scalingDialogRanges() {
     // The remembered range is shown where the lists hold it.
     p.selectFirstInsert(1);
     zoom->openFor(m);
-    QCOMPARE(items(zoom->fromList()), (QStringList{"1", "2"}));
-    QCOMPARE(zoom->fromList()->currentText(), QStringLiteral("1"));
-    QCOMPARE(items(zoom->toList()), (QStringList{"2", "3", "4"}));
-    QCOMPARE(zoom->toList()->currentText(), QStringLiteral("3"));
+    QCOMPARE(items(child<QComboBox>(zoom, "fromList")), (QStringList{"1", "2"}));
+    QCOMPARE(child<QComboBox>(zoom, "fromList")->currentText(), QStringLiteral("1"));
+    QCOMPARE(items(child<QComboBox>(zoom, "toList")), (QStringList{"2", "3", "4"}));
+    QCOMPARE(child<QComboBox>(zoom, "toList")->currentText(), QStringLiteral("3"));
     zoom->reject();
     p.selectFirstInsert(3);
     zoom->openFor(m);
-    QCOMPARE(zoom->fromList()->currentText(), QStringLiteral("1"));
-    QCOMPARE(items(zoom->toList()), QStringList{"4"});
-    QCOMPARE(zoom->toList()->currentText(), QStringLiteral("4"));
+    QCOMPARE(child<QComboBox>(zoom, "fromList")->currentText(), QStringLiteral("1"));
+    QCOMPARE(items(child<QComboBox>(zoom, "toList")), QStringList{"4"});
+    QCOMPARE(child<QComboBox>(zoom, "toList")->currentText(), QStringLiteral("4"));
     zoom->reject();
     QCOMPARE(p.firstInsert(3).material, nullptr);
 }
@@ -840,7 +854,7 @@ void RightPanelTest::scalingDialogRanges() {
 void RightPanelTest::scalingDialogWithoutSelectionClosesAtOnce() {
     PanelFixture p;
     const Material* m = &sampleCatalogue().collections().front().materials.front();
-    DlgZoomMaterial* zoom = p.panel.zoomDialog();
+    DlgZoomMaterial* zoom = child<DlgZoomMaterial>(&p.panel, "zoomDialog");
     zoom->openFor(m);
     QVERIFY(zoom->isHidden());
     QCOMPARE(p.hub.seen, (std::vector<Notification>{Notification::LockPanels, Notification::UnlockPanels}));
@@ -857,12 +871,12 @@ void RightPanelTest::scalingDialogWithoutSelectionClosesAtOnce() {
 void RightPanelTest::dialogsLockTheMainWindowButStayUsable() {
     ProjectFixture f;
     CDalvexDlg main(f.project, f.artwork);
-    RightPanelDlg* panel = main.rightPanel();
+    RightPanelDlg* panel = child<RightPanelDlg>(&main, "rightPanel");
     QVERIFY(main.minimiseButtonShown());
-    panel->doorParametersButton()->click();
-    DlgDoorSize* dlg = panel->doorSizeDialog();
+    child<PictureButton>(panel, "doorParametersButton")->click();
+    DlgDoorSize* dlg = child<DlgDoorSize>(&main, "doorSizeDialog");
     QVERIFY(!panel->isEnabled());
-    QVERIFY(!main.topPanel()->isEnabled());
+    QVERIFY(!child<TopPanelDlg>(&main, "topPanel")->isEnabled());
     QVERIFY(!main.minimiseButtonShown());
     QVERIFY(dlg->isEnabled());
     QVERIFY(dlg->okButton()->isEnabled());
@@ -872,7 +886,7 @@ void RightPanelTest::dialogsLockTheMainWindowButStayUsable() {
     QVERIFY(main.minimiseButtonShown());
     // The panel follows the document: a new door count comes back as a recalculation.
     QVERIFY(main.document()->editor().apply(edit::SetDoorCount{5}));
-    QCOMPARE(panel->doorsShownList()->count(), 6);
+    QCOMPARE(child<QComboBox>(panel, "doorsShownList")->count(), 6);
 }
 
 QTEST_MAIN(RightPanelTest)

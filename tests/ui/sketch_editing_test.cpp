@@ -22,6 +22,7 @@
 using namespace dalvex;
 using namespace dalvex::ui;
 using namespace dalvex::view;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::RecordingHub;
 
@@ -490,17 +491,18 @@ void SketchEditingTest::dividerModeClickSplitsAndAsksForTheSize() {
     QVERIFY(before > 0 && after > 0);
     QCOMPARE(dlg.horizontal(), false);
     QCOMPARE(dlg.maxSize(), before + after - 200);
-    QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("Ширина"));
-    QCOMPARE(dlg.insertLabel()->text(), QStringLiteral("вставки"));
-    QCOMPARE(dlg.rangeLabel()->text(), QStringLiteral("20 - %1 мм").arg((before + after - 200) / 10));
-    QCOMPARE(dlg.sideList()->count(), 2);
-    QCOMPARE(dlg.sideList()->itemText(0), QStringLiteral("левой"));
-    QCOMPARE(dlg.sideList()->itemText(1), QStringLiteral("правой"));
-    QCOMPARE(dlg.sizeEdit()->text(), ui::millimetresText(before));
-    dlg.sideList()->setCurrentIndex(1);
-    QCOMPARE(dlg.sizeEdit()->text(), ui::millimetresText(after));
-    dlg.sideList()->setCurrentIndex(0);
-    QCOMPARE(dlg.sizeEdit()->text(), ui::millimetresText(before));
+    QCOMPARE(child<TextLabel>(&dlg, "nameLabel")->text(), QStringLiteral("Ширина"));
+    QCOMPARE(child<TextLabel>(&dlg, "insertLabel")->text(), QStringLiteral("вставки"));
+    QCOMPARE(child<TextLabel>(&dlg, "rangeLabel")->text(),
+             QStringLiteral("20 - %1 мм").arg((before + after - 200) / 10));
+    QCOMPARE(child<QComboBox>(&dlg, "sideList")->count(), 2);
+    QCOMPARE(child<QComboBox>(&dlg, "sideList")->itemText(0), QStringLiteral("левой"));
+    QCOMPARE(child<QComboBox>(&dlg, "sideList")->itemText(1), QStringLiteral("правой"));
+    QCOMPARE(child<QLineEdit>(&dlg, "sizeEdit")->text(), ui::millimetresText(before));
+    child<QComboBox>(&dlg, "sideList")->setCurrentIndex(1);
+    QCOMPARE(child<QLineEdit>(&dlg, "sizeEdit")->text(), ui::millimetresText(after));
+    child<QComboBox>(&dlg, "sideList")->setCurrentIndex(0);
+    QCOMPARE(child<QLineEdit>(&dlg, "sizeEdit")->text(), ui::millimetresText(before));
 
     // While the dialog is up the view takes no clicks and no hover.
     const int hovers = b.hovers.count();
@@ -793,13 +795,14 @@ void SketchEditingTest::sizeDialogSetsThePanelSize() {
     SizeDlg& dlg = *b.view.sizeDialog();
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.horizontal(), !vertical);
-    QCOMPARE(dlg.nameLabel()->text(), vertical ? QStringLiteral("Ширина") : QStringLiteral("Высота"));
+    QCOMPARE(child<TextLabel>(&dlg, "nameLabel")->text(),
+             vertical ? QStringLiteral("Ширина") : QStringLiteral("Высота"));
     if (!vertical) {
-        QCOMPARE(dlg.sideList()->itemText(0), QStringLiteral("верхней"));
-        QCOMPARE(dlg.sideList()->itemText(1), QStringLiteral("нижней"));
+        QCOMPARE(child<QComboBox>(&dlg, "sideList")->itemText(0), QStringLiteral("верхней"));
+        QCOMPARE(child<QComboBox>(&dlg, "sideList")->itemText(1), QStringLiteral("нижней"));
     }
-    dlg.sideList()->setCurrentIndex(side);
-    dlg.sizeEdit()->setText(QString::number(millimetres));
+    child<QComboBox>(&dlg, "sideList")->setCurrentIndex(side);
+    child<QLineEdit>(&dlg, "sizeEdit")->setText(QString::number(millimetres));
     const int recalcs = b.recalculations();
     dlg.accept();
     QVERIFY(!dlg.isVisible());
@@ -832,16 +835,18 @@ void SketchEditingTest::sizeDialogRefusesOutOfRange() {
     const int32_t position = d->position;
     const int recalcs = b.recalculations();
     if (text == QStringLiteral("above")) text = QString::number(dlg.maxSize() / 10 + 1);
-    dlg.sizeEdit()->setText(text);
+    child<QLineEdit>(&dlg, "sizeEdit")->setText(text);
     // Refused with the reason; the dialog stays for another try.
-    QTest::keyClick(dlg.sizeEdit(), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(&dlg, "sizeEdit"), Qt::Key_Return);
     QVERIFY(dlg.isVisible());
-    QCOMPARE(dlg.rangeLabel()->text(), QStringLiteral("Введите от 20 до %1 мм").arg(dlg.maxSize() / 10));
+    QCOMPARE(child<TextLabel>(&dlg, "rangeLabel")->text(),
+             QStringLiteral("Введите от 20 до %1 мм").arg(dlg.maxSize() / 10));
     QCOMPARE(d->position, position);
     QCOMPARE(b.recalculations(), recalcs);
     QCOMPARE(b.hub.count(Notification::UnlockPanels), 0);
-    QTest::keyClicks(dlg.sizeEdit(), QStringLiteral("1"));
-    QCOMPARE(dlg.rangeLabel()->text(), QStringLiteral("20 - %1 мм").arg(dlg.maxSize() / 10));
+    QTest::keyClicks(child<QLineEdit>(&dlg, "sizeEdit"), QStringLiteral("1"));
+    QCOMPARE(child<TextLabel>(&dlg, "rangeLabel")->text(),
+             QStringLiteral("20 - %1 мм").arg(dlg.maxSize() / 10));
     dlg.reject();
     QCOMPARE(d->position, position);
     QCOMPARE(b.hub.count(Notification::UnlockPanels), 1);
@@ -857,15 +862,16 @@ void SketchEditingTest::sizeDialogOkOnTheOfferedSizeChangesNothing() {
     const int32_t position = d->position;
     const int recalcs = b.recalculations();
     for (int side : {0, 1}) {
-        dlg.sideList()->setCurrentIndex(side);
+        child<QComboBox>(&dlg, "sideList")->setCurrentIndex(side);
         // The insert's size is offered; its panel, the size the sketch writes, is shown beside it.
         const auto [before, after] = b.door(0).extentsAround(*d);
         const int32_t panel = b.door(0).panelSizeBeside(*d, side == 1);
         QVERIFY(panel / 10 != (side == 1 ? after : before) / 10);
-        QCOMPARE(dlg.sizeEdit()->text(), ui::millimetresText(side == 1 ? after : before));
-        QCOMPARE(dlg.panelLabel()->text(), QStringLiteral("панель %1 мм").arg(panel / 10));
+        QCOMPARE(child<QLineEdit>(&dlg, "sizeEdit")->text(), ui::millimetresText(side == 1 ? after : before));
+        QCOMPARE(child<TextLabel>(&dlg, "panelLabel")->text(),
+                 QStringLiteral("панель %1 мм").arg(panel / 10));
     }
-    QTest::keyClick(dlg.sizeEdit(), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(&dlg, "sizeEdit"), Qt::Key_Return);
     QVERIFY(!dlg.isVisible());
     QCOMPARE(d->position, position);
     QCOMPARE(b.recalculations(), recalcs);
@@ -877,8 +883,8 @@ void SketchEditingTest::sizeDialogKeys() {
     b.setDrawing(true);
     b.click(centre(b.firstInsertRect(0)));
     SizeDlg& dlg = *b.view.sizeDialog();
-    dlg.sizeEdit()->setText(QStringLiteral("250"));
-    QTest::keyClick(dlg.sizeEdit(), Qt::Key_Return);
+    child<QLineEdit>(&dlg, "sizeEdit")->setText(QStringLiteral("250"));
+    QTest::keyClick(child<QLineEdit>(&dlg, "sizeEdit"), Qt::Key_Return);
     QVERIFY(!dlg.isVisible());
     const Divider* d = selectedDivider(b.sketch, b.selection());
     QVERIFY(d);
@@ -889,7 +895,7 @@ void SketchEditingTest::sizeDialogKeys() {
     QVERIFY(dlg.isVisible());
     QCOMPARE(b.hub.count(Notification::LockPanels), 2);
     const int recalcs = b.recalculations();
-    dlg.sizeEdit()->setText(QStringLiteral("100"));
+    child<QLineEdit>(&dlg, "sizeEdit")->setText(QStringLiteral("100"));
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());
     QCOMPARE(b.recalculations(), recalcs);

@@ -18,6 +18,7 @@
 using namespace dalvex;
 using namespace dalvex::ui;
 using namespace dalvex::view;
+using dalvex::ui::test::child;
 using dalvex::ui::test::ProjectFixture;
 using dalvex::ui::test::RecordingHub;
 
@@ -529,7 +530,7 @@ void SketchViewTest::openingASketchEmptiesTheCaches() {
     ProjectFixture fx;
     CDalvexDlg window(fx.project, fx.artwork);
     window.resize(1366, 860);
-    DraftDlg& view = *window.draftView();
+    DraftDlg& view = *child<DraftDlg>(&window, "draftView");
     fx.project.sketch.doors[0].inserts.at(1).material = materialsWithPictures(1).front();
     view.redraw();
     view.grab();
@@ -552,7 +553,7 @@ void SketchViewTest::mainWindowShowsAFilledSketch() {
     Project& p = fx.project;
     CDalvexDlg window(p, fx.artwork);
     window.resize(1366, 860);
-    DraftDlg* view = window.draftView();
+    DraftDlg* view = child<DraftDlg>(&window, "draftView");
     view->grab(); // lays the sketch out at the window's size
     auto splitHere = [&](int door, int32_t insertId, bool vertical) {
         splitInsert(p, door, insertId, vertical);

@@ -88,9 +88,9 @@ private slots:
 void TopPanelTest::typedWidthTakesEffectCharacterByCharacter() {
     TopFixture p;
     QStringList widths;
-    QObject::connect(p.top.widthEdit(), &QLineEdit::textChanged,
+    QObject::connect(child<QLineEdit>(&p.top, "width"), &QLineEdit::textChanged,
                      [&] { widths << QString::number(p.f.project.width); });
-    retype(p.top.widthEdit(), "3500");
+    retype(child<QLineEdit>(&p.top, "width"), "3500");
     // 3 and 35 mm are refused (below 100 mm), 350 and 3500 mm taken at once; "" after clear() is refused too.
     QCOMPARE(widths.mid(1), (QStringList{"30000", "30000", "3500", "35000"}));
     QCOMPARE(p.announced.count("recalculated"), 2); // the two taken
@@ -98,29 +98,29 @@ void TopPanelTest::typedWidthTakesEffectCharacterByCharacter() {
     QVERIFY(p.f.document.undo());
     QCOMPARE(p.f.project.width, 30000);
     QVERIFY(!p.f.document.canUndo());
-    retype(p.top.heightEdit(), "2400");
+    retype(child<QLineEdit>(&p.top, "height"), "2400");
     QCOMPARE(p.f.project.height, 24000);
 }
 
 void TopPanelTest::refusedEntrySnapsBackOnLeavingTheField() {
     TopFixture p;
-    retype(p.top.widthEdit(), "5");
+    retype(child<QLineEdit>(&p.top, "width"), "5");
     QCOMPARE(p.f.project.width, 30000);
-    QCOMPARE(p.top.widthEdit()->text(), QStringLiteral("5"));
-    loseFocus(p.top.widthEdit());
-    QCOMPARE(p.top.widthEdit()->text(), QStringLiteral("3000"));
+    QCOMPARE(child<QLineEdit>(&p.top, "width")->text(), QStringLiteral("5"));
+    loseFocus(child<QLineEdit>(&p.top, "width"));
+    QCOMPARE(child<QLineEdit>(&p.top, "width")->text(), QStringLiteral("3000"));
     // A taken value stays as typed; an emptied field comes back too.
-    retype(p.top.widthEdit(), "2750");
-    loseFocus(p.top.widthEdit());
-    QCOMPARE(p.top.widthEdit()->text(), QStringLiteral("2750"));
-    p.top.widthEdit()->clear();
-    loseFocus(p.top.widthEdit());
-    QCOMPARE(p.top.widthEdit()->text(), QStringLiteral("2750"));
+    retype(child<QLineEdit>(&p.top, "width"), "2750");
+    loseFocus(child<QLineEdit>(&p.top, "width"));
+    QCOMPARE(child<QLineEdit>(&p.top, "width")->text(), QStringLiteral("2750"));
+    child<QLineEdit>(&p.top, "width")->clear();
+    loseFocus(child<QLineEdit>(&p.top, "width"));
+    QCOMPARE(child<QLineEdit>(&p.top, "width")->text(), QStringLiteral("2750"));
     // A number too large for the model is refused, not wrapped around.
-    p.top.heightEdit()->setText("99999999999");
+    child<QLineEdit>(&p.top, "height")->setText("99999999999");
     QCOMPARE(p.f.project.height, 20000);
-    loseFocus(p.top.heightEdit());
-    QCOMPARE(p.top.heightEdit()->text(), QStringLiteral("2000"));
+    loseFocus(child<QLineEdit>(&p.top, "height"));
+    QCOMPARE(child<QLineEdit>(&p.top, "height")->text(), QStringLiteral("2000"));
 }
 
 void TopPanelTest::plinthFieldsFollowTheSystem() {
@@ -133,51 +133,52 @@ void TopPanelTest::plinthFieldsFollowTheSystem() {
                         {"Зеркан", true},  {"Нордел", true},  {"Лантес", false}};
     for (const Row& row : rows) {
         p.choose(row.system);
-        QCOMPARE(p.top.plinthEdit()->isEnabled(), row.plinth);
-        QCOMPARE(p.top.chipboardEdit()->isEnabled(), row.plinth);
+        QCOMPARE(child<QLineEdit>(&p.top, "plinth")->isEnabled(), row.plinth);
+        QCOMPARE(child<QLineEdit>(&p.top, "chipboard")->isEnabled(), row.plinth);
         QCOMPARE(p.top.dimensionWord(), row.plinth ? QStringLiteral("шкафа") : QStringLiteral("проема"));
         if (row.plinth) {
-            QCOMPARE(p.top.plinthEdit()->text(), QString::number(p.f.project.plinthHeight / 10));
-            QCOMPARE(p.top.chipboardEdit()->text(), QStringLiteral("16"));
+            QCOMPARE(child<QLineEdit>(&p.top, "plinth")->text(),
+                     QString::number(p.f.project.plinthHeight / 10));
+            QCOMPARE(child<QLineEdit>(&p.top, "chipboard")->text(), QStringLiteral("16"));
         } else {
-            QVERIFY(p.top.plinthEdit()->text().isEmpty());
-            QVERIFY(p.top.chipboardEdit()->text().isEmpty());
+            QVERIFY(child<QLineEdit>(&p.top, "plinth")->text().isEmpty());
+            QVERIFY(child<QLineEdit>(&p.top, "chipboard")->text().isEmpty());
         }
     }
     p.choose("Далвекс");
-    QCOMPARE(p.top.plinthEdit()->text(), QStringLiteral("54"));
+    QCOMPARE(child<QLineEdit>(&p.top, "plinth")->text(), QStringLiteral("54"));
 }
 
 void TopPanelTest::plinthEntryKeepsItsLimits() {
     TopFixture p;
     p.choose("Далвекс");
-    retype(p.top.plinthEdit(), "50");
+    retype(child<QLineEdit>(&p.top, "plinth"), "50");
     QCOMPARE(p.f.project.plinthHeight, 540);
-    retype(p.top.plinthEdit(), "54");
+    retype(child<QLineEdit>(&p.top, "plinth"), "54");
     QCOMPARE(p.f.project.plinthHeight, 540);
-    retype(p.top.plinthEdit(), "100");
+    retype(child<QLineEdit>(&p.top, "plinth"), "100");
     QCOMPARE(p.f.project.plinthHeight, 1000);
-    loseFocus(p.top.plinthEdit());
+    loseFocus(child<QLineEdit>(&p.top, "plinth"));
     // 2000 mm only with a height of at least 2000 mm.
-    retype(p.top.heightEdit(), "1900");
-    loseFocus(p.top.heightEdit());
+    retype(child<QLineEdit>(&p.top, "height"), "1900");
+    loseFocus(child<QLineEdit>(&p.top, "height"));
     // 200 mm on the way is taken, 2000 mm refused: the plinth is as it was when the typing began.
-    retype(p.top.plinthEdit(), "2000");
+    retype(child<QLineEdit>(&p.top, "plinth"), "2000");
     QCOMPARE(p.f.project.plinthHeight, 1000);
-    loseFocus(p.top.plinthEdit());
-    QCOMPARE(p.top.plinthEdit()->text(), QStringLiteral("100"));
-    retype(p.top.heightEdit(), "2000");
-    loseFocus(p.top.heightEdit());
-    retype(p.top.plinthEdit(), "2000");
+    loseFocus(child<QLineEdit>(&p.top, "plinth"));
+    QCOMPARE(child<QLineEdit>(&p.top, "plinth")->text(), QStringLiteral("100"));
+    retype(child<QLineEdit>(&p.top, "height"), "2000");
+    loseFocus(child<QLineEdit>(&p.top, "height"));
+    retype(child<QLineEdit>(&p.top, "plinth"), "2000");
     QCOMPARE(p.f.project.plinthHeight, 20000);
-    loseFocus(p.top.plinthEdit());
-    retype(p.top.chipboardEdit(), "18");
+    loseFocus(child<QLineEdit>(&p.top, "plinth"));
+    retype(child<QLineEdit>(&p.top, "chipboard"), "18");
     QCOMPARE(p.f.project.chipboardWidth, 180);
-    loseFocus(p.top.chipboardEdit());
+    loseFocus(child<QLineEdit>(&p.top, "chipboard"));
     // Without a plinth the fields are not read.
     p.choose("Борвик");
     const int32_t chipboard = p.f.project.chipboardWidth;
-    p.top.chipboardEdit()->setText("25");
+    child<QLineEdit>(&p.top, "chipboard")->setText("25");
     QCOMPARE(p.f.project.chipboardWidth, chipboard);
 }
 
@@ -185,15 +186,15 @@ void TopPanelTest::feldorOffersOneTwoOrFourDoors() {
     TopFixture p;
     p.choose("Фелдор");
     QCOMPARE(p.mountInside(), 1);
-    QCOMPARE(items(p.top.doorCountList()), (QStringList{"1", "2", "4"}));
-    QCOMPARE(p.top.optionButton()->text(), QStringLiteral("Монтаж внутри"));
-    QVERIFY(!p.top.optionButton()->isHidden());
+    QCOMPARE(items(child<QComboBox>(&p.top, "doorCountList")), (QStringList{"1", "2", "4"}));
+    QCOMPARE(child<PictureButton>(&p.top, "optionButton")->text(), QStringLiteral("Монтаж внутри"));
+    QVERIFY(!child<PictureButton>(&p.top, "optionButton")->isHidden());
     // The three doors of the default project become four: three cannot be mounted inside.
     QCOMPARE(p.f.project.doorCount, 4);
-    QCOMPARE(p.top.doorCountList()->currentText(), QStringLiteral("4"));
-    p.top.doorCountList()->setCurrentIndex(0);
+    QCOMPARE(child<QComboBox>(&p.top, "doorCountList")->currentText(), QStringLiteral("4"));
+    child<QComboBox>(&p.top, "doorCountList")->setCurrentIndex(0);
     QCOMPARE(p.f.project.doorCount, 1);
-    p.top.doorCountList()->setCurrentIndex(2);
+    child<QComboBox>(&p.top, "doorCountList")->setCurrentIndex(2);
     QCOMPARE(p.f.project.doorCount, 4);
 
     p.announced.seen.clear();
@@ -201,32 +202,32 @@ void TopPanelTest::feldorOffersOneTwoOrFourDoors() {
     QCOMPARE(p.mountInside(), 0);
     QVERIFY(p.announced.seen.contains("choices"));
     QVERIFY(p.announced.seen.contains("recalculated"));
-    QCOMPARE(items(p.top.doorCountList()), (QStringList{"1", "2"}));
+    QCOMPARE(items(child<QComboBox>(&p.top, "doorCountList")), (QStringList{"1", "2"}));
     QCOMPARE(p.f.project.doorCount, 2);
-    QCOMPARE(p.top.doorCountList()->currentText(), QStringLiteral("2"));
+    QCOMPARE(child<QComboBox>(&p.top, "doorCountList")->currentText(), QStringLiteral("2"));
     p.top.toggleOption();
     QCOMPARE(p.mountInside(), 1);
-    QCOMPARE(items(p.top.doorCountList()), (QStringList{"1", "2", "4"}));
+    QCOMPARE(items(child<QComboBox>(&p.top, "doorCountList")), (QStringList{"1", "2", "4"}));
 }
 
 void TopPanelTest::lowerSystemMaximumLowersTheDoorCount() {
     TopFixture p;
     p.choose("Далвекс");
-    p.top.doorCountList()->setCurrentIndex(6);
+    child<QComboBox>(&p.top, "doorCountList")->setCurrentIndex(6);
     QCOMPARE(p.f.project.doorCount, 7);
-    QCOMPARE(items(p.top.doorCountList()).size(), 10);
+    QCOMPARE(items(child<QComboBox>(&p.top, "doorCountList")).size(), 10);
     p.choose("Фелдор");
     QCOMPARE(p.f.project.doorCount, 4);
-    QCOMPARE(p.top.doorCountList()->currentText(), QStringLiteral("4"));
+    QCOMPARE(child<QComboBox>(&p.top, "doorCountList")->currentText(), QStringLiteral("4"));
     // Without inside mounting the maximum is two.
     p.top.toggleOption();
     QCOMPARE(p.f.project.doorCount, 2);
-    QCOMPARE(p.top.doorCountList()->currentText(), QStringLiteral("2"));
+    QCOMPARE(child<QComboBox>(&p.top, "doorCountList")->currentText(), QStringLiteral("2"));
 }
 
 void TopPanelTest::doorCountListSetsTheProject() {
     TopFixture p;
-    p.top.doorCountList()->setCurrentIndex(4);
+    child<QComboBox>(&p.top, "doorCountList")->setCurrentIndex(4);
     QCOMPARE(p.f.project.doorCount, 5);
     QCOMPARE(p.f.project.sketch.doorCount, 5);
     QCOMPARE(p.announced.seen, (QStringList{"dimensions", "recalculated", "totals"}));
@@ -235,7 +236,7 @@ void TopPanelTest::doorCountListSetsTheProject() {
     p.top.refresh();
     QVERIFY(p.announced.seen.isEmpty());
     QVERIFY(p.f.document.undo());
-    QCOMPARE(p.top.doorCountList()->currentText(), QStringLiteral("3"));
+    QCOMPARE(child<QComboBox>(&p.top, "doorCountList")->currentText(), QStringLiteral("3"));
 }
 
 void TopPanelTest::systemWithoutHandleProfilesShowsNone() {
@@ -245,17 +246,17 @@ void TopPanelTest::systemWithoutHandleProfilesShowsNone() {
     QCOMPARE(p.top.pickerButton(2)->text(), QStringLiteral("Нет"));
     QCOMPARE(p.top.pickerButton(0)->text(), QStringLiteral("Герлит"));
     p.top.togglePicker(1);
-    QVERIFY(!p.top.handsPicker()->isVisible());
+    QVERIFY(!child<DlgHands>(&p.top, "handsPicker")->isVisible());
     p.top.togglePicker(2);
-    QVERIFY(!p.top.colorsPicker()->isVisible());
-    QVERIFY(p.top.optionButton()->isHidden());
+    QVERIFY(!child<DlgColors>(&p.top, "colorsPicker")->isVisible());
+    QVERIFY(child<PictureButton>(&p.top, "optionButton")->isHidden());
 }
 
 void TopPanelTest::edgeProfileToggleFlipsTheOption() {
     TopFixture p;
     p.choose("Далвекс");
-    QVERIFY(!p.top.optionButton()->isHidden());
-    QCOMPARE(p.top.optionButton()->text(), QStringLiteral("По краям DX13"));
+    QVERIFY(!child<PictureButton>(&p.top, "optionButton")->isHidden());
+    QCOMPARE(child<PictureButton>(&p.top, "optionButton")->text(), QStringLiteral("По краям DX13"));
     const uint8_t& noEdgeProfiles = p.f.project.options.of(kSystemDalvex).noEdgeProfiles;
     const uint8_t before = noEdgeProfiles;
     const int32_t width0 = p.f.project.sketch.doors[0].width;
@@ -272,13 +273,14 @@ void TopPanelTest::picturesOpenUnderThePanelOneAtATime() {
     TopFixture p;
     p.top.show();
     p.top.togglePicker(0);
-    QVERIFY(p.top.systemsPicker()->isVisible());
-    QCOMPARE(p.top.systemsPicker()->pos(), p.top.mapToGlobal(QPoint(0, p.top.height() - 1)));
+    QVERIFY(child<DlgSystems>(&p.top, "systemsPicker")->isVisible());
+    QCOMPARE(child<DlgSystems>(&p.top, "systemsPicker")->pos(),
+             p.top.mapToGlobal(QPoint(0, p.top.height() - 1)));
     p.top.togglePicker(2);
-    QVERIFY(!p.top.systemsPicker()->isVisible());
-    QVERIFY(p.top.colorsPicker()->isVisible());
+    QVERIFY(!child<DlgSystems>(&p.top, "systemsPicker")->isVisible());
+    QVERIFY(child<DlgColors>(&p.top, "colorsPicker")->isVisible());
     p.top.togglePicker(2);
-    QVERIFY(!p.top.colorsPicker()->isVisible());
+    QVERIFY(!child<DlgColors>(&p.top, "colorsPicker")->isVisible());
 }
 
 void TopPanelTest::openingReportsEachFailure() {
@@ -345,8 +347,8 @@ void TopPanelTest::openingASavedSketchRestoresIt() {
         QVERIFY2(p.announced.seen.contains(heard), heard);
     QCOMPARE(p.f.project.calculator, systemNamed("Далвекс"));
     QCOMPARE(p.f.project.width, 27000);
-    QCOMPARE(p.top.widthEdit()->text(), QStringLiteral("2700"));
-    QCOMPARE(p.top.doorCountList()->currentText(), QStringLiteral("2"));
+    QCOMPARE(child<QLineEdit>(&p.top, "width")->text(), QStringLiteral("2700"));
+    QCOMPARE(child<QComboBox>(&p.top, "doorCountList")->currentText(), QStringLiteral("2"));
     std::filesystem::remove_all(folder);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the desktop program's tests: the sample catalogue, a Project whose order counter lives in a
-// temporary folder with its editor and document, a hub that records the windows' notifications, and message
-// boxes and file dialogs that answer without a user.
+// temporary folder with its editor and document, a hub that records the windows' notifications, message
+// boxes and file dialogs that answer without a user, and the windows' controls found by name.
 #include "art/artwork.h"
 #include "catalogue/catalogue.h"
 #include "io/utf8_path.h"
@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <QDir>
+#include <QObject>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 namespace dalvex::ui::test {
@@ -46,6 +48,18 @@ inline std::filesystem::path uniqueTempFolder(const char* tag) {
 // A path as Qt writes it: UTF-8, "/" between names on every platform.
 inline QString qtPath(const std::filesystem::path& path) {
     return QDir::fromNativeSeparators(QString::fromStdString(pathToUtf8(path)));
+}
+
+// The control or dialog named `name` under `root`, as a user reaches it and not through the class. One that
+// is missing, of another type, or named twice (a test would not know which it got) stops the test at the
+// line that looked for it, saying which.
+template <typename T>
+T* child(const QObject* root, const char* name, std::source_location at = std::source_location::current()) {
+    const QList<T*> found = root ? root->findChildren<T*>(QString::fromLatin1(name)) : QList<T*>();
+    if (found.size() == 1) return found.front();
+    QMessageLogger(at.file_name(), static_cast<int>(at.line()), at.function_name())
+        .fatal("%d %s named \"%s\" under %s, not one", static_cast<int>(found.size()),
+               T::staticMetaObject.className(), name, root ? root->metaObject()->className() : "nothing");
 }
 
 inline Catalogue& sampleCatalogue() {

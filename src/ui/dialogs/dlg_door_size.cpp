@@ -47,6 +47,7 @@ DlgDoorSize::DlgDoorSize(const UiContext& context, QWidget* parent)
     }
     remainderLabel_ = makeLabel(QStringLiteral("Остаток"), QRect(), this);
     remainder_ = new QLineEdit(this);
+    remainder_->setObjectName(QStringLiteral("remainderEdit")); // as the tests find it
     remainder_->setReadOnly(true);
     QFont font = ctx_.buttonFont;
     ok_ = new PictureButton(this);

@@ -33,7 +33,6 @@ public:
     QLineEdit* widthEdit(int door) const { return widths_[static_cast<size_t>(door)]; }
     QComboBox* rowList(int door) const { return rows_[static_cast<size_t>(door)]; }
     TextLabel* doorLabel(int door) const { return labels_[static_cast<size_t>(door)]; }
-    QLineEdit* remainderEdit() const { return remainder_; }
     PictureButton* okButton() const { return ok_; }
     PictureButton* cancelButton() const { return cancel_; }
 

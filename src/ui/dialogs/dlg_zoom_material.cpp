@@ -69,6 +69,11 @@ DlgZoomMaterial::DlgZoomMaterial(const UiContext& context, QWidget* parent)
     from_->setGeometry(units(42, 60, 34, 12));
     to_ = new QComboBox(this);
     to_->setGeometry(units(91, 60, 34, 12));
+    // The controls by name, as the tests find them.
+    insert_->setObjectName(QStringLiteral("insertButton"));
+    doors_->setObjectName(QStringLiteral("doorsButton"));
+    from_->setObjectName(QStringLiteral("fromList"));
+    to_->setObjectName(QStringLiteral("toList"));
     connect(insert_, &QAbstractButton::clicked, this, &DlgZoomMaterial::fitInsert);
     connect(doors_, &QAbstractButton::clicked, this, &DlgZoomMaterial::fitDoors);
     setAutoFillBackground(true);

@@ -30,11 +30,6 @@ public:
     void fitInsert();
     void fitDoors();
 
-    QComboBox* fromList() const { return from_; }
-    QComboBox* toList() const { return to_; }
-    PictureButton* insertButton() const { return insert_; }
-    PictureButton* doorsButton() const { return doors_; }
-
     void reject() override;
 
 private:

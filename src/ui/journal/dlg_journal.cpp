@@ -94,6 +94,12 @@ DlgJournal::DlgJournal(UiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(
     const QDate today = QDate::currentDate();
     from_ = dateEdit(today.addMonths(-1), this);
     to_ = dateEdit(today, this);
+    // The filters by name, as the tests find them.
+    search_->setObjectName(QStringLiteral("searchEdit"));
+    statusFilter_->setObjectName(QStringLiteral("statusFilter"));
+    period_->setObjectName(QStringLiteral("periodBox"));
+    from_->setObjectName(QStringLiteral("fromEdit"));
+    to_->setObjectName(QStringLiteral("toEdit"));
     auto* filters = new QHBoxLayout;
     filters->addWidget(search_, 1);
     filters->addWidget(statusFilter_);
@@ -114,6 +120,7 @@ DlgJournal::DlgJournal(UiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(
 
     summary_ = new QLabel(this);
     details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("details"));
     details_->setWordWrap(true);
     details_->setTextFormat(Qt::RichText);
     details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,6 +144,7 @@ DlgJournal::DlgJournal(UiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(
 
     open_ = new QPushButton(QStringLiteral("Открыть"), this);
     status_ = new QComboBox(this);
+    status_->setObjectName(QStringLiteral("statusBox"));
     for (int s = 0; s < kStatusCount; ++s)
         status_->addItem(qs(statusName(static_cast<OrderStatus>(s))), s);
     pay_ = new QPushButton(QStringLiteral("Оплата…"), this);

@@ -49,15 +49,8 @@ public:
     void exportRows();
     void printRows();
 
-    QLineEdit* searchEdit() const { return search_; }
-    QComboBox* statusFilter() const { return statusFilter_; }
-    QCheckBox* periodBox() const { return period_; }
-    QDateEdit* fromEdit() const { return from_; }
-    QDateEdit* toEdit() const { return to_; }
     QTableView* table() const { return table_; }
     JournalTableModel* model() const { return model_; }
-    QComboBox* statusBox() const { return status_; }
-    QLabel* details() const { return details_; }
     QLabel* summary() const { return summary_; }
 
 protected:

@@ -25,12 +25,14 @@ DlgPayment::DlgPayment(const QString& order, int64_t outstanding, QWidget* paren
     // would otherwise cut to "Оплата з…".
     setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) * 3 / 2 + 120);
     amount_ = new QLineEdit(this);
+    amount_->setObjectName(QStringLiteral("amountEdit")); // as the tests find it
     amount_->setText(outstanding > 0 ? qs(journal::moneyText(outstanding)) : QString());
     amount_->selectAll();
     date_ = new QDateEdit(QDate::currentDate(), this);
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     note_ = new QComboBox(this);
+    note_->setObjectName(QStringLiteral("noteBox"));
     note_->setEditable(true);
     note_->addItems(
         {QStringLiteral("Предоплата"), QStringLiteral("Доплата"), QStringLiteral("Полная оплата")});

@@ -23,8 +23,6 @@ public:
     // The payment entered; nothing while the amount is not a sum of money.
     std::optional<journal::Payment> payment() const;
 
-    QLineEdit* amountEdit() const { return amount_; }
-    QComboBox* noteBox() const { return note_; }
     QDateEdit* dateEdit() const { return date_; }
 
     void accept() override;

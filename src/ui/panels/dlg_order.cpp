@@ -91,6 +91,8 @@ DlgOrder::DlgOrder(const UiContext& context, QWidget* parent) : Panel(context, p
     orderDate_ = addDate(units(6, 177, 171, 15), this);
     addLabel(QStringLiteral("Дата готовности"), units(6, 196, 82, 8), this);
     readyDate_ = addDate(units(6, 206, 171, 15), this);
+    orderDate_->setObjectName(QStringLiteral("orderDateEdit"));
+    readyDate_->setObjectName(QStringLiteral("readyDateEdit"));
     save_ = new PictureButton(this);
     save_->setGeometry(units(6, 231, 171, 27));
     save_->setPicture(ctx_.artwork.picture(kPictureSave));

@@ -29,15 +29,6 @@ public:
     void newOrder();
     void saveOrder();
 
-    QLineEdit* numberEdit() const { return number_; }
-    QLineEdit* nameEdit() const { return name_; }
-    QLineEdit* addressEdit() const { return address_; }
-    QLineEdit* phoneEdit() const { return phone_; }
-    QLineEdit* assemblyEdit() const { return assembly_; }
-    QLineEdit* deliveryEdit() const { return delivery_; }
-    QDateEdit* orderDateEdit() const { return orderDate_; }
-    QDateEdit* readyDateEdit() const { return readyDate_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -26,6 +26,7 @@ constexpr int kFirstId = 501;
 Picker::Picker(const UiContext& context, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ctx_(context) {
     close_ = new PictureButton(this);
+    close_->setObjectName(QStringLiteral("closeButton")); // as the tests find it
     close_->setPicture(ctx_.artwork.picture(kPictureNone));
     close_->setCaptionFont(ctx_.buttonFont);
     close_->setCaption(QStringLiteral("  "));

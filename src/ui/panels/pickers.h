@@ -27,7 +27,6 @@ public:
     Picker(const UiContext& context, QWidget* parent);
 
     const std::vector<PickerEntry>& entries() const { return entries_; }
-    PictureButton* closeButton() const { return close_; }
     // Presses the item button with this id (500 closes; an id of no entry just hides the picker).
     void click(int id);
     // Places the picker with its top left corner at a point of the screen and shows it.

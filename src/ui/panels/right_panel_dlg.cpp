@@ -133,6 +133,29 @@ RightPanelDlg::RightPanelDlg(const UiContext& context, QWidget* parent) : Panel(
     scaling_->setToggle(ctx_.artwork.picture(kPictureBoxOff), ctx_.artwork.picture(kPictureBoxOn));
     connect(scaling_, &QAbstractButton::clicked, this, &RightPanelDlg::toggleScaling);
     collections_ = list(&RightPanelDlg::collectionChosen);
+    // The controls and the tool dialogs by name, as the tests find them.
+    doorSize_->setObjectName(QStringLiteral("doorSizeDialog"));
+    zoom_->setObjectName(QStringLiteral("zoomDialog"));
+    doorParameters_->setObjectName(QStringLiteral("doorParametersButton"));
+    doorsShown_->setObjectName(QStringLiteral("doorsShownList"));
+    barLengths_->setObjectName(QStringLiteral("barLengthList"));
+    rollers_->setObjectName(QStringLiteral("rollerList"));
+    heightOffsets_->setObjectName(QStringLiteral("heightOffsetList"));
+    heightOffsetLabel_->setObjectName(QStringLiteral("heightOffsetLabel"));
+    chooseType_->setObjectName(QStringLiteral("chooseTypeLabel"));
+    insertSizes_->setObjectName(QStringLiteral("insertSizesButton"));
+    divider_->setObjectName(QStringLiteral("dividerButton"));
+    orientation_->setObjectName(QStringLiteral("orientationButton"));
+    drawMode_->setObjectName(QStringLiteral("drawModeButton"));
+    drawNotice_->setObjectName(QStringLiteral("drawModeNotice"));
+    clear_->setObjectName(QStringLiteral("clearButton"));
+    running_->setObjectName(QStringLiteral("runningButton"));
+    guide_->setObjectName(QStringLiteral("guideButton"));
+    collections_->setObjectName(QStringLiteral("collectionList"));
+    scaling_->setObjectName(QStringLiteral("scalingButton"));
+    thumbs_->setObjectName(QStringLiteral("thumbList"));
+    link_->setObjectName(QStringLiteral("linkLabel"));
+    splitter_->setObjectName(QStringLiteral("splitter"));
 
     resize(kWidth, 600);
     showPage(0);

@@ -49,30 +49,6 @@ public:
     void toggleScaling();
 
     PictureButton* tabButton(int page) const { return tabs_[static_cast<size_t>(page)]; }
-    PictureButton* doorParametersButton() const { return doorParameters_; }
-    QComboBox* doorsShownList() const { return doorsShown_; }
-    QComboBox* barLengthList() const { return barLengths_; }
-    QComboBox* rollerList() const { return rollers_; }
-    QComboBox* heightOffsetList() const { return heightOffsets_; }
-    TextLabel* heightOffsetLabel() const { return heightOffsetLabel_; }
-    TextLabel* chooseTypeLabel() const { return chooseType_; }
-    PictureButton* insertSizesButton() const { return insertSizes_; }
-    PictureButton* dividerButton() const { return divider_; }
-    PictureButton* orientationButton() const { return orientation_; }
-    PictureButton* drawModeButton() const { return drawMode_; }
-    // On the page "Наполнение" while dividers are being drawn: a click in the sketch draws a divider there
-    // too; a click on the notice stops drawing.
-    PictureButton* drawModeNotice() const { return drawNotice_; }
-    PictureButton* clearButton() const { return clear_; }
-    PictureButton* runningButton() const { return running_; }
-    PictureButton* guideButton() const { return guide_; }
-    QComboBox* collectionList() const { return collections_; }
-    PictureButton* scalingButton() const { return scaling_; }
-    CThumbListCtrl* thumbList() const { return thumbs_; }
-    TextLabel* linkLabel() const { return link_; }
-    DlgSplitter* splitter() const { return splitter_; }
-    DlgDoorSize* doorSizeDialog() const { return doorSize_; }
-    DlgZoomMaterial* zoomDialog() const { return zoom_; }
     // A click in the sketch: no thumbnail stays chosen, so that the same material can be picked again.
     void forgetThumbChoice();
 
@@ -114,6 +90,8 @@ private:
     PictureButton* divider_;
     PictureButton* orientation_;
     PictureButton* drawMode_;
+    // On the page "Наполнение" while dividers are being drawn: a click in the sketch draws a divider there
+    // too; a click on the notice stops drawing.
     PictureButton* drawNotice_;
     PictureButton* clear_;
     PictureButton* running_;

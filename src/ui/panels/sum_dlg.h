@@ -17,7 +17,6 @@ public:
 
     SumDlg(const UiContext& context, QWidget* parent);
 
-    QLineEdit* discountEdit() const { return discount_; }
     QString totalText() const;
 
 protected:

@@ -76,11 +76,16 @@ TopPanelDlg::TopPanelDlg(const UiContext& context, FileCommands& files, QWidget*
     systems_ = new DlgSystems(ctx_, this);
     hands_ = new DlgHands(ctx_, this);
     colors_ = new DlgColors(ctx_, this);
+    // The controls by name, as the tests find them.
+    systems_->setObjectName(QStringLiteral("systemsPicker"));
+    hands_->setObjectName(QStringLiteral("handsPicker"));
+    colors_->setObjectName(QStringLiteral("colorsPicker"));
 
     height_ = lengthEdit(QRect(dluX(382), dluY(15), dluX(43), dluY(14)), this);
     width_ = lengthEdit(QRect(dluX(382), dluY(34), dluX(43), dluY(14)), this);
     doors_ = new QComboBox(this);
     doors_->setGeometry(dluX(381), dluY(53), dluX(44), dluY(14));
+    doors_->setObjectName(QStringLiteral("doorCountList"));
     plinth_ = lengthEdit(QRect(dluX(431), dluY(15), dluX(32), dluY(14)), this);
     chipboard_ = lengthEdit(QRect(dluX(431), dluY(34), dluX(32), dluY(14)), this);
     // The names tell the typings in the edits apart in the history.
@@ -161,6 +166,7 @@ TopPanelDlg::TopPanelDlg(const UiContext& context, FileCommands& files, QWidget*
     journal_->setCaptionFont(ctx_.buttonFont);
     journal_->setCaption(QStringLiteral("Журнал"), PictureButton::CaptionPlacement::Right);
     option_ = new PictureButton(this);
+    option_->setObjectName(QStringLiteral("optionButton"));
     option_->setGeometry(642, 83, 120, 25);
     option_->setCaptionFont(ctx_.buttonFont);
     option_->hide();

@@ -33,19 +33,10 @@ public:
     void togglePicker(int which); // 0 systems, 1 handle profiles, 2 colours
     void toggleOption();
 
-    QLineEdit* widthEdit() const { return width_; }
-    QLineEdit* heightEdit() const { return height_; }
-    QLineEdit* plinthEdit() const { return plinth_; }
-    QLineEdit* chipboardEdit() const { return chipboard_; }
-    QComboBox* doorCountList() const { return doors_; }
-    PictureButton* optionButton() const { return option_; }
     // "Журнал": the main window opens the order journal with it.
     PictureButton* journalButton() const { return journal_; }
     PictureButton* pickerButton(int which) const { return pickerButtons_[which]; }
     QString dimensionWord() const;
-    DlgSystems* systemsPicker() const { return systems_; }
-    DlgHands* handsPicker() const { return hands_; }
-    DlgColors* colorsPicker() const { return colors_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -48,6 +48,13 @@ SizeDlg::SizeDlg(const UiContext& context, QWidget* parent)
     panel_ = makeLabel(this, units(80, 15, 67, 8));
     edit_ = new QLineEdit(this);
     edit_->setGeometry(units(4, 27, 89, 15));
+    // The controls by name, as the tests find them.
+    name_->setObjectName(QStringLiteral("nameLabel"));
+    insert_->setObjectName(QStringLiteral("insertLabel"));
+    range_->setObjectName(QStringLiteral("rangeLabel"));
+    panel_->setObjectName(QStringLiteral("panelLabel"));
+    side_->setObjectName(QStringLiteral("sideList"));
+    edit_->setObjectName(QStringLiteral("sizeEdit"));
     ok_ = new PictureButton(this);
     ok_->setGeometry(units(96, 22, 27, 22));
     ok_->setPicture(tickCrossPicture(true, false, ok_->size()), tickCrossPicture(true, true, ok_->size()));

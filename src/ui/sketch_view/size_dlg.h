@@ -35,12 +35,6 @@ public:
     int32_t afterSize() const { return afterSize_; }
     int32_t maxSize() const { return sizes_.high; }
 
-    TextLabel* nameLabel() const { return name_; }
-    TextLabel* insertLabel() const { return insert_; }
-    TextLabel* rangeLabel() const { return range_; }
-    TextLabel* panelLabel() const { return panel_; }
-    QComboBox* sideList() const { return side_; }
-    QLineEdit* sizeEdit() const { return edit_; }
     PictureButton* okButton() const { return ok_; }
     PictureButton* cancelButton() const { return cancel_; }
 

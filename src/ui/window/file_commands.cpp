@@ -17,6 +17,8 @@ FileCommands::FileCommands(const UiContext& context, QWidget* window)
     setObjectName(QStringLiteral("fileCommands"));
     print_ = new DlgPrint(ctx_, DlgPrint::Mode::Print, window);
     export_ = new DlgPrint(ctx_, DlgPrint::Mode::Xml, window);
+    print_->setObjectName(QStringLiteral("printDialog"));
+    export_->setObjectName(QStringLiteral("exportDialog"));
 }
 
 // Without a window nothing else owns the two dialogs.

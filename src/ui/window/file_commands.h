@@ -34,8 +34,8 @@ public:
     void showExport();
     void showPrint();
 
+    // The print window, whose print command the main window sets.
     DlgPrint* printDialog() const { return print_; }
-    DlgPrint* exportDialog() const { return export_; }
 
 private:
     UiContext ctx_;

@@ -117,6 +117,13 @@ CDalvexDlg::CDalvexDlg(Project& project, const Artwork& artwork, const QString& 
         tables_[static_cast<size_t>(kind)] = new DlgTable(ctx_, kind, this);
     order_ = new DlgOrder(ctx_, this);
     cutPlan_ = new DlgCutPlan(ctx_, this);
+    // The panels by name, as the tests find them.
+    top_->setObjectName(QStringLiteral("topPanel"));
+    sum_->setObjectName(QStringLiteral("sumPanel"));
+    right_->setObjectName(QStringLiteral("rightPanel"));
+    info_->setObjectName(QStringLiteral("infoPanel"));
+    draft_->setObjectName(QStringLiteral("draftView"));
+    order_->setObjectName(QStringLiteral("orderPanel"));
     connect(draft_, &DraftDlg::hoverChanged, info_, &InfoPanelDlg::showHover);
     connect(draft_, &DraftDlg::sketchClicked, right_, &RightPanelDlg::forgetThumbChoice);
     connect(tabs_, &DlgTabs::tabChanged, this, [this](int tab) {
@@ -196,10 +203,12 @@ void CDalvexDlg::showJournal() {
         prompts().error(this, why, QStringLiteral("Журнал заказов"));
         return;
     }
-    if (!journalWindow_)
+    if (!journalWindow_) {
         journalWindow_ = new DlgJournal(ctx_, this);
-    else
+        journalWindow_->setObjectName(QStringLiteral("journalWindow"));
+    } else {
         journalWindow_->refresh();
+    }
     journalWindow_->show();
     journalWindow_->raise();
     journalWindow_->activateWindow();

@@ -53,14 +53,8 @@ public:
     // Passes a notification on, synchronously, to the panels it concerns.
     void notify(Notification n) override;
 
-    TopPanelDlg* topPanel() const { return top_; }
-    SumDlg* sumPanel() const { return sum_; }
-    RightPanelDlg* rightPanel() const { return right_; }
     DlgTabs* tabBar() const { return tabs_; }
-    InfoPanelDlg* infoPanel() const { return info_; }
-    DraftDlg* draftView() const { return draft_; }
     DlgTable* table(int kind) const { return tables_[static_cast<size_t>(kind)]; }
-    DlgOrder* orderPanel() const { return order_; }
     OrderDocument* document() const { return document_; }
     DlgCutPlan* cutPlanView() const { return cutPlan_; }
     QWidget* logo() const { return logo_; }
@@ -75,7 +69,6 @@ public:
     bool minimiseButtonShown() const;
     // "Журнал заказов" (the top panel's button, Ctrl+J); a journal that is off says why instead.
     void showJournal();
-    DlgJournal* journalWindow() const { return journalWindow_; }
     // Prints the chosen reports from the result tables and the sketch view, after the print dialog.
     void printReports(ReportChoice chosen);
 

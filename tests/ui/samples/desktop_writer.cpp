@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         ++failures;
     };
     FileCommands* files = window.findChild<FileCommands*>();
+    auto* exportDialog = window.findChild<DlgPrint*>(QStringLiteral("exportDialog"));
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString name = QFileInfo(args[i]).completeBaseName();
         answer = args[i];
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
         files->saveSketch();
         answer = out.filePath(QStringLiteral("Заказ %1.xml").arg(name));
         files->showExport();
-        files->exportDialog()->accept();
+        exportDialog->accept();
     }
     return failures == 0 ? 0 : 1;
 }
