@@ -96,7 +96,7 @@ void CaptionsTest::sampleCaptionsShowWhole() {
         }
     }
 
-    right->tabButton(1)->click();
+    child<PictureButton>(right, "tabButton", 1)->click();
     cut << cutCaptions(right, QStringLiteral("fillings"));
     QComboBox* collections = child<QComboBox>(right, "collectionList");
     for (int i = 0; i < collections->count(); ++i) {

@@ -119,10 +119,10 @@ void KeyboardWalkTest::aDecimalIsStoredAsItsTenth() {
     Walk w;
     child<PictureButton>(&w.window, "doorParametersButton")->click();
     DlgDoorSize* doors = child<DlgDoorSize>(&w.window, "doorSizeDialog");
-    QCOMPARE(doors->widthEdit(2)->text(), QStringLiteral("1015,3"));
-    typeInto(doors->widthEdit(0), QStringLiteral("1015,8"));
-    typeInto(doors->widthEdit(1), QStringLiteral("1014.8"));
-    doors->okButton()->click();
+    QCOMPARE(child<QLineEdit>(doors, "widthEdit", 2)->text(), QStringLiteral("1015,3"));
+    typeInto(child<QLineEdit>(doors, "widthEdit", 0), QStringLiteral("1015,8"));
+    typeInto(child<QLineEdit>(doors, "widthEdit", 1), QStringLiteral("1014.8"));
+    child<PictureButton>(doors, "okButton")->click();
     QVERIFY(!doors->isVisible());
     QCOMPARE(w.f.project.sketch.doors[0].width, 10158);
     QCOMPARE(w.f.project.sketch.doors[1].width, 10148);
@@ -249,9 +249,9 @@ void KeyboardWalkTest::tabVisitsEveryControlInReadingOrder() {
     QWidget* sketch = child<DraftDlg>(&w.window, "draftView");
     const std::pair<QWidget*, const char*> expected[] = {
         {top.journalButton(), "Журнал"},
-        {top.pickerButton(0), "system"},
-        {top.pickerButton(1), "handle"},
-        {top.pickerButton(2), "colour"},
+        {child<PictureButton>(&top, "pickerButton", 0), "system"},
+        {child<PictureButton>(&top, "pickerButton", 1), "handle"},
+        {child<PictureButton>(&top, "pickerButton", 2), "colour"},
         {child<QLineEdit>(&top, "height"), "height"},
         {child<QLineEdit>(&top, "width"), "width"},
         {child<QComboBox>(&top, "doorCountList"), "doors"},
@@ -356,7 +356,7 @@ void KeyboardWalkTest::pickersCloseWithoutChoosing() {
             const Project& p = w.f.project;
             const auto chosen = std::tuple(p.calculator, p.handleProfile, p.profileColor);
             QSignalSpy clicked(child<DraftDlg>(&w.window, "draftView"), &DraftDlg::sketchClicked);
-            w.top().pickerButton(which)->click();
+            child<PictureButton>(&w.top(), "pickerButton", which)->click();
             QWidget* picker[] = {child<DlgSystems>(&w.top(), "systemsPicker"),
                                  child<DlgHands>(&w.top(), "handsPicker"),
                                  child<DlgColors>(&w.top(), "colorsPicker")};
@@ -380,9 +380,16 @@ void KeyboardWalkTest::aTickedBoxShowsATick() {
              if (!b->isChecked()) b->click();
              return b;
          }},
-        {"print", [](Walk& w) { return test::fileCommands(w.window).printDialog()->toggleButton(DlgPrint::Order); }},
+        {"print",
+         [](Walk& w) {
+             return child<PictureButton>(test::fileCommands(w.window).printDialog(), "toggle",
+                                         DlgPrint::Order);
+         }},
         {"workbook",
-         [](Walk& w) { return child<DlgPrint>(&w.window, "exportDialog")->toggleButton(DlgPrint::Price); }},
+         [](Walk& w) {
+             return child<PictureButton>(child<DlgPrint>(&w.window, "exportDialog"), "toggle",
+                                         DlgPrint::Price);
+         }},
     };
     for (const auto& c : cases) {
         Walk w;

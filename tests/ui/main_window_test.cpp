@@ -283,7 +283,7 @@ void MainWindowTest::startsOnTheSketchTabWithTheDefaultProject() {
     QCOMPARE(window.minimumSize(), QSize(CDalvexDlg::kMinWidth, CDalvexDlg::kMinHeight));
     QCOMPARE(window.tabBar()->selected(), 0);
     QCOMPARE(f.project.doorCount, 3);
-    QCOMPARE(child<TopPanelDlg>(&window, "topPanel")->pickerButton(0)->text(), QStringLiteral("Борвик"));
+    QCOMPARE(child<PictureButton>(&window, "pickerButton", 0)->text(), QStringLiteral("Борвик"));
 }
 
 namespace {
@@ -391,13 +391,15 @@ const std::vector<WidgetAction>& widgetActions() {
              DlgDoorSize* dialog = child<DlgDoorSize>(&w, "doorSizeDialog");
              // Widths shown with their tenth ("1015,3"): 10 mm from one door to the next.
              const auto shifted = [dialog](int door, int by) {
-                 const double mm =
-                     dialog->widthEdit(door)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-                 dialog->widthEdit(door)->setText(QString::number(mm + by, 'f', 1));
+                 const double mm = child<QLineEdit>(dialog, "widthEdit", door)
+                                       ->text()
+                                       .replace(QLatin1Char(','), QLatin1Char('.'))
+                                       .toDouble();
+                 child<QLineEdit>(dialog, "widthEdit", door)->setText(QString::number(mm + by, 'f', 1));
              };
              shifted(0, -10);
              shifted(1, 10);
-             dialog->okButton()->click();
+             child<PictureButton>(dialog, "okButton")->click();
          },
          {"lock", "recalculated", "totals", "unlock"}},
         {"card",

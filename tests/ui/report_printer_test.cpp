@@ -511,12 +511,12 @@ void ReportPrinterTest::reportWindowPrintsTheChosenReports() {
     RecordingHub hub;
     ScriptedPrompts answers;
     DlgPrint window(f.context(hub), DlgPrint::Mode::Print, nullptr);
-    QVERIFY(window.okButton()->isEnabled());
+    QVERIFY(child<PictureButton>(&window, "okButton")->isEnabled());
     std::vector<bool> chosen;
     window.setPrintAction([&chosen](ReportChoice c) { chosen = {c.order, c.price, c.profiles, c.assembly}; });
     window.showCentred();
     window.setOn(DlgPrint::Profiles, false);
-    window.okButton()->click();
+    child<PictureButton>(&window, "okButton")->click();
     QCOMPARE(chosen, (std::vector<bool>{true, true, false, true}));
     QCOMPARE(hub.seen, (std::vector<Notification>{Notification::LockPanels, Notification::UnlockPanels}));
     QVERIFY(!window.isVisible());
@@ -535,7 +535,7 @@ void ReportPrinterTest::reportWindowPrintsTheChosenReports() {
          {DlgPrint::Order, DlgPrint::Profiles, DlgPrint::Assembly, DlgPrint::CutPlan, DlgPrint::SheetPlan})
         plain.setOn(t, false);
     plain.showCentred();
-    plain.okButton()->click();
+    child<PictureButton>(&plain, "okButton")->click();
     QCOMPARE(countPdfPages(pdf), 1);
     QVERIFY(answers.errors.isEmpty());
     printDialogPrompt() = saved;

@@ -29,20 +29,21 @@ void ReportWindowTest::modesShowTheirTexts() {
     DlgPrint xml(f.context(hub), DlgPrint::Mode::Xml, nullptr);
     QCOMPARE(print.windowTitle(), QStringLiteral("Печать"));
     QCOMPARE(xml.windowTitle(), QStringLiteral("Сохранить в xml"));
-    QCOMPARE(print.toggleButton(DlgPrint::Order)->text(), QStringLiteral("Информация о заказе + эскиз"));
-    QCOMPARE(xml.toggleButton(DlgPrint::Order)->text(), QStringLiteral("Информация о заказе"));
-    QVERIFY(print.toggleButton(DlgPrint::Accounting)->isHidden());
-    QCOMPARE(xml.toggleButton(DlgPrint::Accounting)->text(), QStringLiteral("Информация для 1С"));
-    QVERIFY(xml.toggleButton(DlgPrint::CutPlan)->isHidden());
-    QCOMPARE(print.toggleButton(DlgPrint::CutPlan)->text(), QStringLiteral("Раскрой профилей"));
-    QVERIFY(xml.toggleButton(DlgPrint::SheetPlan)->isHidden());
-    QCOMPARE(print.toggleButton(DlgPrint::SheetPlan)->text(), QStringLiteral("Раскрой листов"));
+    QCOMPARE(child<PictureButton>(&print, "toggle", DlgPrint::Order)->text(),
+             QStringLiteral("Информация о заказе + эскиз"));
+    QCOMPARE(child<PictureButton>(&xml, "toggle", DlgPrint::Order)->text(), QStringLiteral("Информация о заказе"));
+    QVERIFY(child<PictureButton>(&print, "toggle", DlgPrint::Accounting)->isHidden());
+    QCOMPARE(child<PictureButton>(&xml, "toggle", DlgPrint::Accounting)->text(), QStringLiteral("Информация для 1С"));
+    QVERIFY(child<PictureButton>(&xml, "toggle", DlgPrint::CutPlan)->isHidden());
+    QCOMPARE(child<PictureButton>(&print, "toggle", DlgPrint::CutPlan)->text(), QStringLiteral("Раскрой профилей"));
+    QVERIFY(child<PictureButton>(&xml, "toggle", DlgPrint::SheetPlan)->isHidden());
+    QCOMPARE(child<PictureButton>(&print, "toggle", DlgPrint::SheetPlan)->text(), QStringLiteral("Раскрой листов"));
     // The print window's extra row pushes its buttons down.
-    QVERIFY(print.okButton()->geometry().top() >=
-            print.toggleButton(DlgPrint::SheetPlan)->geometry().bottom());
-    QCOMPARE(print.okButton()->text(), QStringLiteral("Печать"));
-    QVERIFY(print.okButton()->isEnabled());
-    QCOMPARE(xml.okButton()->text(), QStringLiteral("Сохранить"));
+    QVERIFY(child<PictureButton>(&print, "okButton")->geometry().top() >=
+            child<PictureButton>(&print, "toggle", DlgPrint::SheetPlan)->geometry().bottom());
+    QCOMPARE(child<PictureButton>(&print, "okButton")->text(), QStringLiteral("Печать"));
+    QVERIFY(child<PictureButton>(&print, "okButton")->isEnabled());
+    QCOMPARE(child<PictureButton>(&xml, "okButton")->text(), QStringLiteral("Сохранить"));
     for (int t = 0; t < DlgPrint::ToggleCount; ++t)
         QVERIFY(xml.isOn(static_cast<DlgPrint::Toggle>(t)));
 }
@@ -53,7 +54,7 @@ void ReportWindowTest::cancelUnlocksAndKeepsTheToggles() {
     DlgPrint print(f.context(hub), DlgPrint::Mode::Print, nullptr);
     print.showCentred();
     QCOMPARE(hub.seen, std::vector<Notification>{Notification::LockPanels});
-    print.toggleButton(DlgPrint::Price)->click();
+    child<PictureButton>(&print, "toggle", DlgPrint::Price)->click();
     QVERIFY(!print.isOn(DlgPrint::Price));
     print.reject();
     QCOMPARE(hub.seen, (std::vector<Notification>{Notification::LockPanels, Notification::UnlockPanels}));

@@ -411,7 +411,7 @@ void ResultTablesTest::cutPlanTabScrollsAfterPrinting() {
             return printed;
         };
         test::fileCommands(window).showPrint();
-        test::fileCommands(window).printDialog()->okButton()->click();
+        child<PictureButton>(test::fileCommands(window).printDialog(), "okButton")->click();
         QCoreApplication::processEvents();
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         QCOMPARE(scroll->verticalScrollBar()->maximum(), range);

@@ -133,7 +133,7 @@ void RightPanelTest::pagesShowTheirControls() {
                               child<PictureButton>(&p.panel, "scalingButton"),
                               child<CThumbListCtrl>(&p.panel, "thumbList")};
     for (int page : {0, 1, 0}) {
-        p.panel.tabButton(page)->click();
+        child<PictureButton>(&p.panel, "tabButton", page)->click();
         QCOMPARE(p.panel.page(), page);
         for (QWidget* w : systemPage)
             QCOMPARE(w->isHidden(), page != 0);
@@ -669,25 +669,27 @@ void RightPanelTest::doorWidthsDialogShowsTheDoors() {
     QCOMPARE(dlg->width(), 286);
     int32_t sum = 0;
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(dlg->widthEdit(i)->isHidden(), i >= 3);
-        QCOMPARE(dlg->rowList(i)->isHidden(), i >= 3);
+        QCOMPARE(child<QLineEdit>(dlg, "widthEdit", i)->isHidden(), i >= 3);
+        QCOMPARE(child<QComboBox>(dlg, "rowList", i)->isHidden(), i >= 3);
         if (i >= 3) continue;
-        QCOMPARE(dlg->widthEdit(i)->text(), ui::millimetresText(sketch.doors[static_cast<size_t>(i)].width));
-        QCOMPARE(dlg->rowList(i)->currentIndex(), sketch.doors[static_cast<size_t>(i)].row);
-        QCOMPARE(dlg->doorLabel(i)->text(), QStringLiteral("Дверь %1").arg(i + 1));
+        QCOMPARE(child<QLineEdit>(dlg, "widthEdit", i)->text(),
+                 ui::millimetresText(sketch.doors[static_cast<size_t>(i)].width));
+        QCOMPARE(child<QComboBox>(dlg, "rowList", i)->currentIndex(), sketch.doors[static_cast<size_t>(i)].row);
+        QCOMPARE(child<TextLabel>(dlg, "doorLabel", i)->text(), QStringLiteral("Дверь %1").arg(i + 1));
         sum += sketch.doors[static_cast<size_t>(i)].width;
     }
     QLineEdit* remainder = child<QLineEdit>(dlg, "remainderEdit");
     QCOMPARE(remainder->text(), QString::number((sketch.doorsTotalWidth - sum) / 10));
     // Emptying an edit adds that door's width to the remainder.
     const double before = remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-    const double door0 = dlg->widthEdit(0)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-    dlg->widthEdit(0)->clear();
+    const double door0 =
+        child<QLineEdit>(dlg, "widthEdit", 0)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    child<QLineEdit>(dlg, "widthEdit", 0)->clear();
     QCOMPARE(remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before + door0);
-    dlg->widthEdit(0)->setText(QString::number(door0 + 7));
+    child<QLineEdit>(dlg, "widthEdit", 0)->setText(QString::number(door0 + 7));
     QCOMPARE(remainder->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), before - 7);
     // Cancel unlocks and changes nothing.
-    dlg->cancelButton()->click();
+    child<PictureButton>(dlg, "cancelButton")->click();
     QVERIFY(dlg->isHidden());
     QCOMPARE(p.hub.seen.back(), Notification::UnlockPanels);
     QCOMPARE(sketch.doors[0].width / 10.0, door0);
@@ -698,7 +700,7 @@ void RightPanelTest::doorWidthsDialogShowsTheDoors() {
     dlg->open();
     QCOMPARE(dlg->height(), 390);
     for (int i = 0; i < 10; ++i)
-        QVERIFY(!dlg->widthEdit(i)->isHidden());
+        QVERIFY(!child<QLineEdit>(dlg, "widthEdit", i)->isHidden());
     dlg->reject();
 }
 
@@ -715,8 +717,9 @@ void RightPanelTest::doorWidthsDialogMessages() {
         int i = 0;
         const int last = static_cast<int>(mm.size()) - 1;
         for (int w : mm) {
-            dlg->widthEdit(i)->setText(i == last ? ui::millimetresText(w * 10 + sketch.doorsTotalWidth % 10)
-                                                 : QString::number(w));
+            child<QLineEdit>(dlg, "widthEdit", i)
+                ->setText(i == last ? ui::millimetresText(w * 10 + sketch.doorsTotalWidth % 10)
+                                    : QString::number(w));
             ++i;
         }
     };
@@ -732,7 +735,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
     QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("10"));
     const int32_t width0 = sketch.doors[0].width;
     questions.answer = false;
-    dlg->okButton()->click();
+    child<PictureButton>(dlg, "okButton")->click();
     QCOMPARE(questions.texts,
              QStringList{QString::fromStdString(DoorWidthsEditor::positiveRemainderQuestion(100))});
     QCOMPARE(questions.captions, QStringList{"Ошибка"});
@@ -742,7 +745,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
     // Too wide: refused with the excess.
     setWidths({a + 10, a, c});
     QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("-10"));
-    dlg->okButton()->click();
+    child<PictureButton>(dlg, "okButton")->click();
     QCOMPARE(errors.errors,
              QStringList{QString::fromStdString(DoorWidthsEditor::negativeRemainderMessage(100))});
     QCOMPARE(errors.captions, QStringList{"Ошибка"});
@@ -751,7 +754,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
     // A door below 100 mm although the total fits.
     setWidths({99, a + (a - 99), c});
     QCOMPARE(child<QLineEdit>(dlg, "remainderEdit")->text(), QStringLiteral("0"));
-    dlg->okButton()->click();
+    child<PictureButton>(dlg, "okButton")->click();
     QCOMPARE(errors.errors.last(), QString::fromStdString(DoorWidthsEditor::tooNarrowMessage(1000)));
     QVERIFY(dlg->isVisible());
     QCOMPARE(sketch.doors[0].width, width0);
@@ -759,8 +762,8 @@ void RightPanelTest::doorWidthsDialogMessages() {
     // An emptied edit: the gap question first, then the width check refuses it.
     questions.answer = true;
     setWidths({a, a, c});
-    dlg->widthEdit(1)->clear();
-    dlg->okButton()->click();
+    child<QLineEdit>(dlg, "widthEdit", 1)->clear();
+    child<PictureButton>(dlg, "okButton")->click();
     QCOMPARE(questions.texts.size(), 2);
     QCOMPARE(errors.errors.last(), QString::fromStdString(DoorWidthsEditor::tooNarrowMessage(1000)));
     QVERIFY(dlg->isVisible());
@@ -768,7 +771,7 @@ void RightPanelTest::doorWidthsDialogMessages() {
     // A confirmed gap is applied and the dialog closes.
     p.heard.clear();
     setWidths({a - 10, a, c});
-    dlg->okButton()->click();
+    child<PictureButton>(dlg, "okButton")->click();
     QVERIFY(dlg->isHidden());
     QCOMPARE(sketch.doors[0].width, (a - 10) * 10);
     QCOMPARE(sketch.doors[1].width, a * 10);
@@ -781,11 +784,11 @@ void RightPanelTest::doorWidthsDialogRowsWinOverWidths() {
     DoorSketch& sketch = p.f.project.sketch;
     DlgDoorSize* dlg = child<DlgDoorSize>(&p.panel, "doorSizeDialog");
     dlg->open();
-    QVERIFY(dlg->rowList(1)->isEnabled());
+    QVERIFY(child<QComboBox>(dlg, "rowList", 1)->isEnabled());
     const int newRow = sketch.doors[1].row == 0 ? 1 : 0;
-    dlg->rowList(1)->setCurrentIndex(newRow);
-    dlg->widthEdit(0)->setText("500"); // ignored: a change of rows shares the opening out again
-    dlg->okButton()->click();
+    child<QComboBox>(dlg, "rowList", 1)->setCurrentIndex(newRow);
+    child<QLineEdit>(dlg, "widthEdit", 0)->setText("500"); // ignored: a change of rows shares the opening out again
+    child<PictureButton>(dlg, "okButton")->click();
     QVERIFY(dlg->isHidden());
     QCOMPARE(sketch.doors[1].row, newRow);
     QVERIFY(sketch.doors[0].width != 5000);
@@ -801,11 +804,11 @@ void RightPanelTest::doorWidthsDialogFeldorRowsFixed() {
     DlgDoorSize* dlg = child<DlgDoorSize>(&p.panel, "doorSizeDialog");
     dlg->open();
     for (int i = 0; i < p.f.project.sketch.doorCount; ++i)
-        QVERIFY(!dlg->rowList(i)->isEnabled());
+        QVERIFY(!child<QComboBox>(dlg, "rowList", i)->isEnabled());
     dlg->reject();
     p.choose("Борвик");
     dlg->open();
-    QVERIFY(dlg->rowList(0)->isEnabled());
+    QVERIFY(child<QComboBox>(dlg, "rowList", 0)->isEnabled());
     dlg->reject();
 }
 
@@ -879,8 +882,8 @@ void RightPanelTest::dialogsLockTheMainWindowButStayUsable() {
     QVERIFY(!child<TopPanelDlg>(&main, "topPanel")->isEnabled());
     QVERIFY(!main.minimiseButtonShown());
     QVERIFY(dlg->isEnabled());
-    QVERIFY(dlg->okButton()->isEnabled());
-    dlg->okButton()->click(); // the widths as shown: applied, closed
+    QVERIFY(child<PictureButton>(dlg, "okButton")->isEnabled());
+    child<PictureButton>(dlg, "okButton")->click(); // the widths as shown: applied, closed
     QVERIFY(dlg->isHidden());
     QVERIFY(panel->isEnabled());
     QVERIFY(main.minimiseButtonShown());

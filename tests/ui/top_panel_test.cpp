@@ -242,9 +242,9 @@ void TopPanelTest::doorCountListSetsTheProject() {
 void TopPanelTest::systemWithoutHandleProfilesShowsNone() {
     TopFixture p;
     p.choose("Герлит");
-    QCOMPARE(p.top.pickerButton(1)->text(), QStringLiteral("Нет"));
-    QCOMPARE(p.top.pickerButton(2)->text(), QStringLiteral("Нет"));
-    QCOMPARE(p.top.pickerButton(0)->text(), QStringLiteral("Герлит"));
+    QCOMPARE(child<PictureButton>(&p.top, "pickerButton", 1)->text(), QStringLiteral("Нет"));
+    QCOMPARE(child<PictureButton>(&p.top, "pickerButton", 2)->text(), QStringLiteral("Нет"));
+    QCOMPARE(child<PictureButton>(&p.top, "pickerButton", 0)->text(), QStringLiteral("Герлит"));
     p.top.togglePicker(1);
     QVERIFY(!child<DlgHands>(&p.top, "handsPicker")->isVisible());
     p.top.togglePicker(2);

@@ -62,6 +62,13 @@ T* child(const QObject* root, const char* name, std::source_location at = std::s
                T::staticMetaObject.className(), name, root ? root->metaObject()->className() : "nothing");
 }
 
+// One of a row of widgets named alike, by its place: "widthEdit0", "widthEdit1", ...
+template <typename T>
+T* child(const QObject* root, const char* name, int index,
+         std::source_location at = std::source_location::current()) {
+    return child<T>(root, (std::string(name) + std::to_string(index)).c_str(), at);
+}
+
 inline Catalogue& sampleCatalogue() {
     static Catalogue catalogue{std::filesystem::path(DALVEX_BINARY_DIR)};
     return catalogue;

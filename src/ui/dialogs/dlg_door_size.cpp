@@ -44,6 +44,10 @@ DlgDoorSize::DlgDoorSize(const UiContext& context, QWidget* parent)
         list->addItem(QStringLiteral("первый ряд"));
         list->addItem(QStringLiteral("второй ряд"));
         rows_[k] = list;
+        // As the tests find them: "doorLabel0", "widthEdit0", "rowList0", ...
+        labels_[k]->setObjectName(QStringLiteral("doorLabel%1").arg(i));
+        edit->setObjectName(QStringLiteral("widthEdit%1").arg(i));
+        list->setObjectName(QStringLiteral("rowList%1").arg(i));
     }
     remainderLabel_ = makeLabel(QStringLiteral("Остаток"), QRect(), this);
     remainder_ = new QLineEdit(this);
@@ -51,10 +55,12 @@ DlgDoorSize::DlgDoorSize(const UiContext& context, QWidget* parent)
     remainder_->setReadOnly(true);
     QFont font = ctx_.buttonFont;
     ok_ = new PictureButton(this);
+    ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setCaptionFont(font);
     ok_->setCaption(QStringLiteral("ОК"), PictureButton::CaptionPlacement::Right);
     ok_->setFramed(true);
     cancel_ = new PictureButton(this);
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setCaptionFont(font);
     cancel_->setCaption(QStringLiteral("Отмена"), PictureButton::CaptionPlacement::Right);
     cancel_->setFramed(true);

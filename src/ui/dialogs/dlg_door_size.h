@@ -30,11 +30,6 @@ public:
     // Locks the panels, fills the controls from the doors and shows the dialog centred on the main window.
     void open() override;
 
-    QLineEdit* widthEdit(int door) const { return widths_[static_cast<size_t>(door)]; }
-    QComboBox* rowList(int door) const { return rows_[static_cast<size_t>(door)]; }
-    TextLabel* doorLabel(int door) const { return labels_[static_cast<size_t>(door)]; }
-    PictureButton* okButton() const { return ok_; }
-    PictureButton* cancelButton() const { return cancel_; }
 
     void accept() override;
     void reject() override;

@@ -70,9 +70,11 @@ DlgPrint::DlgPrint(const UiContext& context, Mode mode, QWidget* parent)
         const char* text = mode == Mode::Print ? row.printText : row.xmlText;
         b->setCaption(text ? QString::fromUtf8(text) : QString(), PictureButton::CaptionPlacement::Right);
         if (!text) b->hide();
+        b->setObjectName(QStringLiteral("toggle%1").arg(i)); // as the tests find them, by `Toggle`
         toggles_[i] = b;
     }
     ok_ = new PictureButton(this);
+    ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setGeometry(units(14, 98 + extra, 69, 21));
     ok_->setPicture(ctx_.artwork.picture(mode == Mode::Print ? kPicturePrint : kPictureSave));
     ok_->setCaptionFont(font);

@@ -28,8 +28,6 @@ public:
     void showCentred();
     bool isOn(Toggle t) const;
     void setOn(Toggle t, bool on);
-    PictureButton* toggleButton(Toggle t) const { return toggles_[static_cast<size_t>(t)]; }
-    PictureButton* okButton() const { return ok_; }
 
     // What OK does in print mode, with the order, price, profiles and assembly toggles. Without one the
     // tables are printed straight from the Project, without the sketch.

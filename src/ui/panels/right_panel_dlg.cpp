@@ -123,6 +123,7 @@ RightPanelDlg::RightPanelDlg(const UiContext& context, QWidget* parent) : Panel(
     for (size_t i = 0; i < tabs_.size(); ++i) {
         tabs_[i] = button(i == 0 ? QStringLiteral("Система") : QStringLiteral("Наполнение"),
                           PictureButton::CaptionPlacement::Below);
+        tabs_[i]->setObjectName(QStringLiteral("tabButton%1").arg(i)); // as the tests find them
         connect(tabs_[i], &QAbstractButton::clicked, this, [this, i] { showPage(static_cast<int>(i)); });
     }
 

@@ -48,7 +48,6 @@ public:
     void toggleGuideProfile();
     void toggleScaling();
 
-    PictureButton* tabButton(int page) const { return tabs_[static_cast<size_t>(page)]; }
     // A click in the sketch: no thumbnail stays chosen, so that the same material can be picked again.
     void forgetThumbChoice();
 

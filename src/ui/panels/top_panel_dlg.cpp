@@ -117,6 +117,7 @@ TopPanelDlg::TopPanelDlg(const UiContext& context, FileCommands& files, QWidget*
         b->setGeometry(160 + 101 * i, 27, 101, 93);
         b->setCaptionFont(ctx_.buttonFont);
         connect(b, &QAbstractButton::clicked, this, [this, i] { togglePicker(i); });
+        b->setObjectName(QStringLiteral("pickerButton%1").arg(i)); // as the tests find them
         pickerButtons_[i] = b;
     }
     struct ProjectButton {

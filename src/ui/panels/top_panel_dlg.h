@@ -35,7 +35,6 @@ public:
 
     // "Журнал": the main window opens the order journal with it.
     PictureButton* journalButton() const { return journal_; }
-    PictureButton* pickerButton(int which) const { return pickerButtons_[which]; }
     QString dimensionWord() const;
 
 protected:

@@ -35,8 +35,6 @@ public:
     int32_t afterSize() const { return afterSize_; }
     int32_t maxSize() const { return sizes_.high; }
 
-    PictureButton* okButton() const { return ok_; }
-    PictureButton* cancelButton() const { return cancel_; }
 
     void accept() override;
     void reject() override;
