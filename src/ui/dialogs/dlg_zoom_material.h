@@ -15,6 +15,7 @@ namespace dalvex::ui {
 
 class PictureButton;
 
+// DlgZoomMaterial: the scaling dialog.
 class DlgZoomMaterial : public ToolDialog {
     Q_OBJECT
 public:

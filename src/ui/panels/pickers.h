@@ -48,6 +48,7 @@ protected:
     PictureButton* close_;
 };
 
+// DlgSystems: the picker of profile systems.
 class DlgSystems : public Picker {
     Q_OBJECT
 public:
@@ -57,6 +58,7 @@ protected:
     void choose(const PickerEntry& entry) override;
 };
 
+// DlgHands: the picker of the system's handle profiles.
 class DlgHands : public Picker {
     Q_OBJECT
 public:
@@ -74,6 +76,7 @@ private:
     int builtForSystem_ = -1;
 };
 
+// DlgColors: the picker of the handle profile's colours.
 class DlgColors : public Picker {
     Q_OBJECT
 public:

@@ -18,6 +18,8 @@ class DlgZoomMaterial;
 class PictureButton;
 class TextLabel;
 
+// RightPanelDlg: the right panel; its pages are filled in right_panel_system_page.cpp and
+// right_panel_filling_page.cpp.
 class RightPanelDlg : public Panel {
     Q_OBJECT
 public:

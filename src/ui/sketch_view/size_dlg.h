@@ -19,6 +19,7 @@ namespace dalvex::ui {
 class PictureButton;
 class TextLabel;
 
+// SizeDlg: the insert size dialog.
 class SizeDlg : public ToolDialog {
     Q_OBJECT
 public:
